@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/owner.h"
+
+#include <list>
+#include <mutex>
+#include <stop_token>
+
+namespace engine {
+
+/// Work on other threads, and the way back from them. Results arrive at the start of a frame; under a fixed time
+/// step they are waited for, so they always arrive at the start of the next one.
+class JobQueue {
+public:
+    explicit JobQueue(bool waitsForResults);
+    ~JobQueue();
+
+    /// Runs `work` on another thread and then, if `owner` still lives, `then` on this one. `work` must not touch
+    /// the scene or the owner; it is asked to stop when the run ends. If it throws, that is reported as a fault
+    /// and `then` is dropped.
+    void Run(const Owner* owner, std::function<void(std::stop_token)> work, Callback then = {});
+
+    /// From any thread: runs `call` on the main thread if `life` has not ended by then.
+    void Post(Lifetime life, Callback call);
+
+    void Deliver();
+    /// Asks all work to stop, waits for it and drops the results.
+    void Abandon();
+    bool IsIdle() const;
+
+private:
+    struct Job;
+
+    bool waitsForResults;
+    std::list<Job> jobs;
+    mutable std::mutex postedMutex;
+    std::vector<std::pair<Lifetime, Callback>> posted;
+};
+
+JobQueue& Jobs();
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+/// Coloured triangles.
+struct Mesh final : Asset {
+    static void Describe(Fields<Mesh>& fields);
+
+    std::vector<Vec3> vertices;
+    /// One a vertex, or none for white.
+    std::vector<Color> colors;
+    std::vector<std::uint16_t> triangles;
+};
+
+/// Draws a mesh in the world.
+class MeshRenderer final : public Drawable {
+public:
+    static void Describe(Fields<MeshRenderer>& fields);
+
+    void Draw(DrawList& list, const Mat4& worldToScreen) override;
+    Bounds WorldBounds() const override;
+
+    AssetRef<Mesh> mesh;
+};
+
+} // namespace engine
