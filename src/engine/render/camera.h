@@ -20,8 +20,15 @@ public:
     /// Whether any of the box lies within the view's six planes.
     bool Sees(const Bounds& worldBox) const;
 
+    Mat4 WorldToScreenMatrix() const;
+    /// In world units.
+    Vec2 ViewSize() const;
+    bool DrawsLayer(int layer) const;
+
     /// Half the height of the view, in world units.
     float orthographicSize = 9.6f;
+    /// On a screen too narrow to show this many world units across, the view grows until it does.
+    float leastWidth = 0;
     float farDistance = 1000;
     int depth = 0;
     /// The object layers that it draws.
@@ -32,6 +39,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    float PixelsPerUnit() const;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mask.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 
@@ -12,6 +13,8 @@ struct Vertex {
     Vec2 uv;
     /// From PackColor.
     std::uint32_t color = 0;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Premultiplied RGBA bytes.
@@ -26,11 +29,37 @@ struct Paint {
     std::optional<Rect> clip;
     /// Draws the vertex colour where the texture is transparent, and nothing where it is opaque.
     bool isCutOut = false;
+    /// Copied by the list.
+    const Mask* mask = nullptr;
 };
 
-/// One frame as data: batches of triangles, from back to front.
+/// What a paint's texture and material came to when they were used. Equal surfaces give equal pixels.
+struct Surface {
+    Texture* texture = nullptr;
+    std::uint64_t textureRevision = 0;
+    Shading shading = Shading::Plain;
+    float blurAmount = 0;
+    bool isCutOut = false;
+
+    bool operator==(const Surface&) const = default;
+};
+
+/// One frame as data: shapes made of triangles, from back to front. Wholly transparent ones are left out.
 class DrawList {
 public:
+    struct Shape {
+        Surface surface;
+        Mask mask;
+        std::optional<Rect> clip;
+        Rect bounds;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        /// Nothing shows through its triangles, and they do not overlap.
+        bool isOpaque = false;
+
+        bool operator==(const Shape&) const = default;
+    };
+
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
     /// Fills `rect` with a `region` of the texture.
     void AddQuad(const Paint& paint, const Mat4& toScreen, const Rect& rect, const Rect& region, Color color);
@@ -38,6 +67,36 @@ public:
     /// sliced: its margins keep their size times that scale, shrinking only where they would not fit.
     void AddSprite(Paint paint, const Mat4& toScreen, const Rect& rect, const Sprite& sprite, Color color,
                    float borderScale = 0);
+
+    /// Empties the list and keeps its memory.
+    void Restart(Vec2i newScreenSize, Color newBackground);
+
+    Vec2i ScreenSize() const { return screenSize; }
+    Color Background() const { return background; }
+    std::span<const Shape> Shapes() const { return shapes; }
+    /// Three vertices a triangle.
+    std::span<const Vertex> TrianglesOf(const Shape& shape) const {
+        return std::span(triangles).subspan(shape.firstVertex, shape.vertexCount);
+    }
+
+    bool operator==(const DrawList&) const = default;
+
+private:
+    /// Where a quad is cut along one axis: a place in its own units, and the texture coordinate there.
+    struct Cut {
+        float place;
+        float uv;
+    };
+
+    void AddGrid(const Paint& paint, const Mat4& toScreen, std::span<const Cut> columns, std::span<const Cut> rows,
+                 Color color, bool isTextureOpaque);
+    /// Makes a shape of the vertices from `firstVertex` on, or drops them when they would not show.
+    void CloseShape(const Paint& paint, std::size_t firstVertex, bool isOpaque);
+
+    Vec2i screenSize;
+    Color background;
+    std::vector<Shape> shapes;
+    std::vector<Vertex> triangles;
 };
 
 } // namespace engine

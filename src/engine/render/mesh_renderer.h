@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -8,6 +8,9 @@ namespace engine {
 /// Coloured triangles.
 struct Mesh final : Asset {
     static void Describe(Fields<Mesh>& fields);
+    void OnLoaded() override { Validate(); }
+    /// Throws DataError unless the three lists fit together.
+    void Validate() const;
 
     std::vector<Vec3> vertices;
     /// One a vertex, or none for white.
@@ -24,6 +27,9 @@ public:
     Bounds WorldBounds() const override;
 
     AssetRef<Mesh> mesh;
+
+private:
+    std::vector<Vertex> onScreen;
 };
 
 } // namespace engine

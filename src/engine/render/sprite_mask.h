@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mask.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/component.h"
 
@@ -10,6 +11,9 @@ namespace engine {
 class SpriteMask final : public Component {
 public:
     static void Describe(Fields<SpriteMask>& fields);
+
+    bool ActsOn(SortingLayer layer, int order) const;
+    RoundedBox OnScreen(const Mat4& worldToScreen) const;
 
     /// In the object's own units, centred on it.
     Vec2 size{1};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/drawable.h"
+#include "engine/render/mask.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 
 /// How a sprite answers to the masks whose range it is in. Inside means inside any of them, outside means outside
 /// all. With no such mask, an inside sprite is not drawn and an outside one is drawn whole.
+/// Four masks at most may act on one sprite.
 enum class Masking { None, Inside, Outside };
 
 constexpr auto EnumNames(Masking) {
@@ -28,6 +30,10 @@ public:
     Masking masking = Masking::None;
     /// When given, the sprite is sliced to this size in world units.
     std::optional<Vec2> size;
+
+private:
+    Rect LocalRect() const;
+    Mask FindMask(const Mat4& worldToScreen) const;
 };
 
 } // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/render/batcher.h"
+
+#include "engine/render/clipping.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t WHITE = 0xFFFFFFFF;
+/// A smaller part of the screen does not repay a draw call of its own.
+constexpr float LEAST_OPAQUE_SHARE = 1.0f / 16;
+/// Each one can split what lies behind it in four.
+constexpr std::size_t MAX_COVERS = 4;
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
+}
+
+/// The area of some triangles on the screen or in the texture.
+float AreaOf(std::span<const Vertex> triangles, Vec2 Vertex::*point) {
+    float doubled = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = triangles[i + 1].*point - triangles[i].*point;
+        const Vec2 b = triangles[i + 2].*point - triangles[i].*point;
+        doubled += std::abs(a.x * b.y - a.y * b.x);
+    }
+    return doubled / 2;
+}
+
+Rect TextureRegionOf(std::span<const Vertex> triangles) {
+    Bounds bounds = Bounds::At(Vec3(triangles.front().uv, 0));
+    for (const Vertex& vertex : triangles) {
+        bounds.Include(Vec3(vertex.uv, 0));
+    }
+    return Rect::Between(bounds.min, bounds.max);
+}
+
+/// Takes `next`, which follows it in the frame, into `batch` if one draw call can serve both.
+bool Merge(Batch& batch, const Batch& next) {
+    const bool isSameMask = batch.mask && next.mask ? *batch.mask == *next.mask : batch.mask == next.mask;
+    const bool isSamePicture = batch.surface.shading != Shading::Blur || batch.blurArea == next.blurArea;
+    if (batch.surface != next.surface || batch.isOpaque != next.isOpaque || !isSameMask || !isSamePicture) {
+        return false;
+    }
+    if (batch.surface.shading == Shading::BlurBehind) {
+        batch.blurArea = Rect::Between(glm::min(batch.blurArea.min, next.blurArea.min),
+                                       glm::max(batch.blurArea.Max(), next.blurArea.Max()));
+    }
+    batch.isTinted |= next.isTinted;
+    batch.texturePerPixel = std::max(batch.texturePerPixel, next.texturePerPixel);
+    batch.vertexCount += next.vertexCount;
+    return true;
+}
+
+} // namespace
+
+const Frame& Batcher::Build(const DrawList& drawList) {
+    list = &drawList;
+    screen = {{}, list->ScreenSize()};
+    frame.size = list->ScreenSize();
+    frame.background = list->Background();
+    frame.vertices.clear();
+    frame.batches.clear();
+
+    FindCovers();
+    for (std::span<const Shape> rest = list->Shapes(); !rest.empty();) {
+        const auto other = std::ranges::find_if(rest, [&](const Shape& shape) { return shape.mask != rest[0].mask; });
+        AddSameMasked({rest.begin(), other});
+        rest = {other, rest.end()};
+    }
+    return frame;
+}
+
+void Batcher::FindCovers() {
+    covers.clear();
+    lastBlur = nullptr;
+    for (const Shape& shape : list->Shapes()) {
+        if (shape.surface.shading == Shading::BlurBehind) {
+            lastBlur = &shape;
+        } else if (covers.size() < MAX_COVERS && IsWorthDrawingOpaque(shape)) {
+            // Only an upright shape fills its bounds; this much short of them leaves no gap of half a pixel.
+            const float slack = std::min(shape.bounds.size.x, shape.bounds.size.y) / 4;
+            if (AreaOf(list->TrianglesOf(shape), &Vertex::position) > AreaOf(shape.bounds) - slack) {
+                covers.push_back({&shape, CoreOf(shape).Intersection(PixelsWithin(shape.bounds))});
+            }
+        }
+    }
+}
+
+bool Batcher::IsWorthDrawingOpaque(const Shape& shape) const {
+    return shape.isOpaque && AreaOf(CoreOf(shape)) >= AreaOf(screen) * LEAST_OPAQUE_SHARE;
+}
+
+Rect Batcher::HullOf(const Shape& shape) const {
+    Rect area = screen.Intersection(PixelsAround(shape.bounds));
+    if (shape.clip) {
+        area = area.Intersection(Rect::Between(glm::round(shape.clip->min), glm::round(shape.clip->Max())));
+    }
+    return shape.mask.Hull(area);
+}
+
+Rect Batcher::CoreOf(const Shape& shape) const {
+    // Drawn in two parts, a blur of what is behind would blur its own first part.
+    const bool isIndivisible = shape.surface.shading == Shading::BlurBehind && !shape.mask.Terms().empty();
+    return isIndivisible ? Rect() : shape.mask.Core(HullOf(shape));
+}
+
+void Batcher::AddSameMasked(std::span<const Shape> shapes) {
+    // Under one mask no core overlaps a rim, so the rims can wait and share a batch. A blur needs all that came
+    // before it, and is all rim.
+    const Shape* firstWaiting = shapes.data();
+    const auto addRimsUpTo = [&](const Shape& last) {
+        for (; firstWaiting <= &last; ++firstWaiting) {
+            for (const Rect& rim : Subtract(HullOf(*firstWaiting), CoreOf(*firstWaiting))) {
+                Add(*firstWaiting, rim, &firstWaiting->mask);
+            }
+        }
+    };
+    const bool hasRims = !shapes.front().mask.Terms().empty();
+    for (const Shape& shape : shapes) {
+        Add(shape, CoreOf(shape), nullptr);
+        if (hasRims && (shape.surface.shading == Shading::BlurBehind || &shape == &shapes.back())) {
+            addRimsUpTo(shape);
+        }
+    }
+}
+
+void Batcher::Add(const Shape& shape, const Rect& area, const Mask* mask) {
+    const std::size_t firstVertex = frame.vertices.size();
+    AppendUncovered(shape, area, covers);
+    if (frame.vertices.size() == firstVertex) {
+        return;
+    }
+
+    const std::span<const Vertex> whole = list->TrianglesOf(shape);
+    Batch batch{
+        .surface = shape.surface,
+        .mask = mask,
+        .isOpaque = !mask && shape.surface.shading != Shading::BlurBehind && IsWorthDrawingOpaque(shape),
+        .isTinted = std::ranges::any_of(whole, [](const Vertex& vertex) { return vertex.color != WHITE; }),
+        .texturePerPixel = AreaOf(whole, &Vertex::uv) / std::max(AreaOf(whole, &Vertex::position), 1.0f),
+        .firstVertex = firstVertex,
+        .vertexCount = frame.vertices.size() - firstVertex,
+    };
+    if (shape.surface.shading != Shading::Plain) {
+        batch.blurArea = shape.surface.shading == Shading::Blur ? TextureRegionOf(whole) : area;
+    }
+    if (frame.batches.empty() || !Merge(frame.batches.back(), batch)) {
+        frame.batches.push_back(batch);
+    }
+}
+
+void Batcher::AppendUncovered(const Shape& shape, const Rect& area, std::span<const Cover> inFront) {
+    if (area.IsEmpty()) {
+        return;
+    }
+    for (const Cover& cover : inFront) {
+        inFront = inFront.subspan(1);
+        const bool isSeenByBlur = lastBlur && &shape < lastBlur && lastBlur < cover.shape;
+        if (&shape < cover.shape && !isSeenByBlur && !area.Intersection(cover.area).IsEmpty()) {
+            for (const Rect& piece : Subtract(area, cover.area)) {
+                AppendUncovered(shape, piece, inFront);
+            }
+            return;
+        }
+    }
+    for (auto rest = list->TrianglesOf(shape); rest.size() >= 3; rest = rest.subspan(3)) {
+        AppendClipped(frame.vertices, rest.first<3>(), area);
+    }
+}
+
+} // namespace engine

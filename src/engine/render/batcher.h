@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/graphics_device.h"
+
+namespace engine {
+
+/// Turns a draw list into the batches that fill the fewest pixels by the cheapest means.
+///
+/// Clips and masks cut the triangles themselves, so only a thin rim along a mask's edge is tested pixel by pixel,
+/// and whatever a large opaque shape hides is cut away too. All cuts run between pixels and leave no seam.
+class Batcher {
+public:
+    /// Valid until the list changes or the next call.
+    const Frame& Build(const DrawList& drawList);
+
+private:
+    using Shape = DrawList::Shape;
+
+    /// Whole pixels in which nothing drawn before `shape` can be seen.
+    struct Cover {
+        const Shape* shape;
+        Rect area;
+    };
+
+    void FindCovers();
+    bool IsWorthDrawingOpaque(const Shape& shape) const;
+    Rect HullOf(const Shape& shape) const;
+    Rect CoreOf(const Shape& shape) const;
+
+    void AddSameMasked(std::span<const Shape> shapes);
+    void Add(const Shape& shape, const Rect& area, const Mask* mask);
+    void AppendUncovered(const Shape& shape, const Rect& area, std::span<const Cover> inFront);
+
+    const DrawList* list = nullptr;
+    Rect screen;
+    std::vector<Cover> covers;
+    /// The last shape that blurs what is behind it. It sees what lies under later covers, so they spare that.
+    const Shape* lastBlur = nullptr;
+    Frame frame;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in memory: RGBA, top row first.
+struct Bitmap {
+    static constexpr int CHANNELS = 4;
+
+    /// Transparent.
+    static Bitmap Blank(Vec2i size);
+    /// Takes the file's channels as they are. Throws DataError. Safe on any thread.
+    static Bitmap ReadPng(const std::string& path);
+    /// Throws std::runtime_error.
+    void WritePng(const std::string& path) const;
+
+    bool IsEmpty() const { return rgba.empty(); }
+    /// `y` counts from the top.
+    std::span<std::uint8_t> Row(int y);
+
+    Vec2i size;
+    std::vector<std::uint8_t> rgba;
+};
+
+} // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/render/draw_list.h"
+
+#include <bit>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Surface SurfaceOf(const Paint& paint) {
+    Surface surface{.texture = paint.texture, .isCutOut = paint.isCutOut};
+    if (paint.texture) {
+        surface.textureRevision = paint.texture->Revision();
+    }
+    const Shading shading = paint.material ? paint.material->shading : Shading::Plain;
+    if (shading == Shading::BlurBehind || (shading == Shading::Blur && paint.texture)) {
+        if (const float amount = paint.material->GetFloat("_BlurAmount"); amount > 0) {
+            surface.shading = shading;
+            surface.blurAmount = amount;
+        }
+    }
+    return surface;
+}
+
+} // namespace
+
+std::uint32_t PackColor(Color color) {
+    const auto toByte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? value * 255 + 0.5f : 0); };
+    const float alpha = Clamp01(color.a);
+    return std::bit_cast<std::uint32_t>(std::array{toByte(Clamp01(color.r) * alpha), toByte(Clamp01(color.g) * alpha),
+                                                   toByte(Clamp01(color.b) * alpha), toByte(alpha)});
+}
+
+void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
+                            std::span<const std::uint16_t> indices) {
+    const std::size_t first = triangles.size();
+    for (const std::uint16_t index : indices) {
+        triangles.push_back(vertices[index]);
+    }
+    CloseShape(paint, first, false);
+}
+
+void DrawList::AddQuad(const Paint& paint, const Mat4& toScreen, const Rect& rect, const Rect& region, Color color) {
+    const std::array<Cut, 2> columns{{{rect.min.x, region.min.x}, {rect.Max().x, region.Max().x}}};
+    const std::array<Cut, 2> rows{{{rect.min.y, region.Max().y}, {rect.Max().y, region.min.y}}};
+    AddGrid(paint, toScreen, columns, rows, color, paint.texture == nullptr);
+}
+
+void DrawList::AddSprite(Paint paint, const Mat4& toScreen, const Rect& rect, const Sprite& sprite, Color color,
+                         float borderScale) {
+    paint.texture = sprite.texture.get();
+    const Cut left{rect.min.x, sprite.region.min.x};
+    const Cut right{rect.Max().x, sprite.region.Max().x};
+    const Cut bottom{rect.min.y, sprite.region.Max().y};
+    const Cut top{rect.Max().y, sprite.region.min.y};
+    if (borderScale <= 0 || sprite.border == Vec4(0)) {
+        AddGrid(paint, toScreen, std::array{left, right}, std::array{bottom, top}, color, sprite.isOpaque);
+        return;
+    }
+
+    // Both axes shrink alike, so that round corners stay round.
+    const Vec4& border = sprite.border;
+    const Vec2 margins(border.x + border.z, border.y + border.w);
+    for (const int axis : {0, 1}) {
+        if (margins[axis] * borderScale > std::abs(rect.size[axis])) {
+            borderScale = std::abs(rect.size[axis]) / margins[axis];
+        }
+    }
+    const auto slice = [&](Cut from, Cut to, float fromMargin, float toMargin, float artLength) {
+        const float placeStep = std::copysign(borderScale, to.place - from.place);
+        const float uvStep = (to.uv - from.uv) / artLength;
+        return std::array{from, Cut{from.place + fromMargin * placeStep, from.uv + fromMargin * uvStep},
+                          Cut{to.place - toMargin * placeStep, to.uv - toMargin * uvStep}, to};
+    };
+    AddGrid(paint, toScreen, slice(left, right, border.x, border.z, sprite.size.x),
+            slice(bottom, top, border.w, border.y, sprite.size.y), color, sprite.isOpaque);
+}
+
+void DrawList::Restart(Vec2i newScreenSize, Color newBackground) {
+    screenSize = newScreenSize;
+    background = newBackground;
+    shapes.clear();
+    triangles.clear();
+}
+
+void DrawList::AddGrid(const Paint& paint, const Mat4& toScreen, std::span<const Cut> columns,
+                       std::span<const Cut> rows, Color color, bool isTextureOpaque) {
+    const std::uint32_t packed = PackColor(color);
+    const auto corner = [&](Cut column, Cut row) {
+        const Vec2 position = Vec2(toScreen[0]) * column.place + Vec2(toScreen[1]) * row.place + Vec2(toScreen[3]);
+        return Vertex{position, {column.uv, row.uv}, packed};
+    };
+    const std::size_t first = triangles.size();
+    for (std::size_t y = 1; y < rows.size(); ++y) {
+        for (std::size_t x = 1; x < columns.size(); ++x) {
+            if (columns[x - 1].place == columns[x].place || rows[y - 1].place == rows[y].place) {
+                continue;
+            }
+            const Vertex low = corner(columns[x - 1], rows[y - 1]);
+            const Vertex high = corner(columns[x], rows[y]);
+            triangles.insert(triangles.end(),
+                             {low, corner(columns[x], rows[y - 1]), high, low, high, corner(columns[x - 1], rows[y])});
+        }
+    }
+    CloseShape(paint, first, isTextureOpaque && color.a >= 1 && !paint.isCutOut);
+}
+
+void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOpaque) {
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    Vec2 sum;
+    std::uint32_t anyColor = 0;
+    for (const Vertex& vertex : std::span(triangles).subspan(firstVertex)) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+        sum += vertex.position;
+        anyColor |= vertex.color;
+    }
+    const Rect bounds = Rect::Between(min, max);
+    const Surface surface = SurfaceOf(paint);
+    const bool hasEffect = anyColor != 0 || surface.shading == Shading::BlurBehind;
+    if (!hasEffect || bounds.IsEmpty() || !std::isfinite(sum.x + sum.y)) {
+        triangles.resize(firstVertex);
+        return;
+    }
+    shapes.push_back({surface, paint.mask ? *paint.mask : Mask(), paint.clip, bounds, firstVertex,
+                      triangles.size() - firstVertex, isOpaque});
+}
+
+} // namespace engine

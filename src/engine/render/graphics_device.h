@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// Triangles that one draw call puts on the screen, and what that call can do without.
+struct Batch {
+    Surface surface;
+    /// Null when no pixel needs the test.
+    const Mask* mask = nullptr;
+    /// It needs no blending.
+    bool isOpaque = false;
+    /// Some vertex is not plain white.
+    bool isTinted = false;
+    /// The largest part of the texture's area that falls on one pixel. It tells whether mipmaps are needed.
+    float texturePerPixel = 0;
+    /// For a blur, what is blurred: a region of the texture, or of the screen when it is what lies behind.
+    Rect blurArea;
+    std::size_t firstVertex = 0;
+    std::size_t vertexCount = 0;
+};
+
+/// A picture that is ready for the device: already clipped, from back to front.
+struct Frame {
+    Vec2i size;
+    Color background;
+    /// Three a triangle.
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+/// A texture's pixels in the device's memory. It must not outlive the device.
+class DeviceTexture {
+public:
+    virtual ~DeviceTexture() = default;
+    virtual void SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> rgba) = 0;
+};
+
+/// What puts frames on the screen.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+    virtual std::unique_ptr<DeviceTexture> Upload(const Bitmap& bitmap) = 0;
+    /// The frame stays on show until the next.
+    virtual void Show(const Frame& frame) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/core/roster.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+const DrawList& Renderer::Record() {
+    Gather();
+    recorded.Restart(Device().screenSize, cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->background);
+    for (const Camera* camera : cameras) {
+        RecordPass(camera);
+    }
+    RecordPass(nullptr);
+    return recorded;
+}
+
+void Renderer::Draw(GraphicsDevice& device) {
+    if (Record() == shown) {
+        return;
+    }
+    const Frame& frame = batcher.Build(recorded);
+    device.Show(frame);
+    batchCount = frame.batches.size();
+    ++framesDrawn;
+    shown = recorded;
+}
+
+void Renderer::Gather() {
+    cameras.clear();
+    PerRun<Roster<Camera>>().ForEach([this](const Camera& camera) {
+        cameras.insert(std::ranges::upper_bound(cameras, camera.depth, {}, &Camera::depth), &camera);
+    });
+
+    drawables.clear();
+    PerRun<Roster<Drawable>>().ForEach([this](Drawable& drawable) {
+        drawables.push_back({drawable.sortingLayer, drawable.sortingOrder, drawables.size(), &drawable});
+    });
+    if (!std::ranges::is_sorted(drawables)) {
+        std::ranges::sort(drawables);
+    }
+}
+
+void Renderer::RecordPass(const Camera* camera) {
+    const Mat4 worldToScreen = camera ? camera->WorldToScreenMatrix() : Mat4(1);
+    for (const Entry& entry : drawables) {
+        if (entry.drawable->IsDrawnBy(camera)) {
+            Contain(entry.drawable, [&] { entry.drawable->Draw(recorded, worldToScreen); });
+        }
+    }
+}
+
+Renderer& Rendering() {
+    return PerRun<Renderer>();
+}
+
+} // namespace engine
