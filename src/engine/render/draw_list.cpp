@@ -118,12 +118,12 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
     const Rect bounds = Rect::Between(min, max);
     const Surface surface = SurfaceOf(paint);
     const bool hasEffect = anyColor != 0 || surface.shading == Shading::BlurBehind;
-    if (!hasEffect || bounds.IsEmpty() || !std::isfinite(sum.x + sum.y)) {
+    const Mask mask = paint.mask ? *paint.mask : Mask();
+    if (!hasEffect || mask.HidesEverything() || bounds.IsEmpty() || !std::isfinite(sum.x + sum.y)) {
         triangles.resize(firstVertex);
         return;
     }
-    shapes.push_back({surface, paint.mask ? *paint.mask : Mask(), paint.clip, bounds, firstVertex,
-                      triangles.size() - firstVertex, isOpaque});
+    shapes.push_back({surface, mask, paint.clip, bounds, firstVertex, triangles.size() - firstVertex, isOpaque});
 }
 
 } // namespace engine

@@ -17,10 +17,10 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
 }
 
 void SpriteRenderer::Draw(DrawList& list, const Mat4& worldToScreen) {
-    const Mask mask = FindMask(worldToScreen);
-    if (!sprite || mask.HidesEverything()) {
+    if (!sprite) {
         return;
     }
+    const Mask mask = FindMask(worldToScreen);
     const Paint paint{.texture = sprite->texture.get(), .material = material.get(), .mask = &mask};
     const Mat4 toScreen = worldToScreen * Object().LocalToWorld();
     if (const Ref<SpriteSkin> skin = Get<SpriteSkin>(); skin && skin->IsEnabled()) {
