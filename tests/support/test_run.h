@@ -69,6 +69,7 @@ private:
     std::optional<engine::Application> application;
     std::size_t faultsExpected = 0;
     int objectsMade = 0;
+    bool isQuitting = false;
 };
 
 } // namespace support

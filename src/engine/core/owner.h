@@ -62,10 +62,16 @@ private:
     std::vector<std::shared_ptr<Fiber>> routines;
 };
 
-/// Wraps a callback that is handed to someone who may outlive `owner`: it does nothing once the owner is gone.
+/// Wraps a callback that is handed to someone who may outlive `owner`: it does nothing once the owner is gone,
+/// or when it is an empty std::function.
 template <class Function>
 auto WhileAlive(const Owner* owner, Function function) {
     return [life = owner->Life(), function = std::move(function)](auto&&... args) mutable {
+        if constexpr (std::is_constructible_v<bool, Function> && !std::is_convertible_v<Function, bool>) {
+            if (!function) {
+                return;
+            }
+        }
         if (life.IsAlive()) {
             function(std::forward<decltype(args)>(args)...);
         }

@@ -119,6 +119,9 @@ public:
 
     /// Fields that the record lacks keep their values. `reserved` names members that the caller reads itself.
     void Read(void* object, const Reader& record, std::initializer_list<std::string_view> reserved = {}) const;
+    /// As Read, each field from the last record that gives it.
+    void ReadLayers(void* object, std::span<const Reader> records,
+                    std::initializer_list<std::string_view> reserved) const;
     void Write(const void* object, Writer record) const;
     void Copy(void* to, const void* from, const CopyMap& copies) const;
 

@@ -72,13 +72,14 @@ public:
 
     const Json& Raw() const { return *value; }
     const ReadContext& Context() const { return *context; }
+    /// Such as "children[2].components.Image".
+    std::string Place() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
     Reader(const Json& value, const Reader& parent, std::string_view name, std::size_t index);
 
     void Expect(bool holds, std::string_view what) const;
-    std::string Place() const;
 
     const Json* value;
     const ReadContext* context;

@@ -53,6 +53,8 @@ public:
         return std::static_pointer_cast<T>(Resolve(typeid(T)));
     }
 
+    bool IsEmpty() const { return bindings.empty(); }
+
     /// Injects every IInjectable on the object and below it, active or not.
     void Inject(SceneObject& object);
 

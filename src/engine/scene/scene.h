@@ -16,6 +16,7 @@ public:
     /// As in the build list: "scenes/Game".
     const std::string& Path() const { return path; }
     std::string_view Name() const;
+    static std::string_view NameOf(std::string_view scenePath);
     bool IsCalled(std::string_view nameOrPath) const { return nameOrPath == path || nameOrPath == Name(); }
     /// Negative for a scene that is not in the build list.
     int BuildIndex() const { return buildIndex; }

@@ -67,6 +67,10 @@ protected:
     friend class Sequence;
 
     std::shared_ptr<TweenState> state;
+
+private:
+    template <class Value>
+    Tween With(Value TweenState::*option, Value value) const;
 };
 
 /// Tweens and callbacks on one time line, which dies with its owner. Set a tween's options before adding it; from

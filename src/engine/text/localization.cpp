@@ -1,0 +1,89 @@
+#include "engine/text/localization.h"
+
+#include "engine/application.h"
+#include "engine/assets/asset_store.h"
+#include "engine/engine_settings.h"
+#include "engine/storage/preferences.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view LANGUAGE_KEY = "Localization.Language";
+
+std::string_view WithoutRegion(std::string_view language) {
+    return language.substr(0, language.find(" ("));
+}
+
+} // namespace
+
+Localizer::Localizer() {
+    for (const std::string& path : Assets().ListDocuments()) {
+        if (!IsTermTable(path)) {
+            continue;
+        }
+        const ReadContext context{path};
+        Reader(Assets().Document(path), context).ForEachMember([this](std::string_view term, const Reader& texts) {
+            if (!terms.emplace(term, ReadValue<Translations>(texts)).second) {
+                texts.Fail("another table has this term too");
+            }
+        });
+    }
+    if (const std::string* kept = FindLanguage(Preferences().GetString(LANGUAGE_KEY))) {
+        current = *kept;
+    } else if (!Languages().empty()) {
+        current = Languages().front();
+    }
+}
+
+bool Localizer::IsTermTable(std::string_view documentPath) {
+    return documentPath.starts_with("text/") || documentPath.ends_with("/terms");
+}
+
+const std::vector<std::string>& Localizer::Languages() const {
+    return App().Settings().languages;
+}
+
+bool Localizer::HasLanguage(std::string_view language) const {
+    return FindLanguage(language) != nullptr;
+}
+
+void Localizer::SetCurrentLanguage(std::string_view language) {
+    const std::string* known = FindLanguage(language);
+    if (!known || *known == current) {
+        return;
+    }
+    current = *known;
+    Preferences().SetString(LANGUAGE_KEY, current);
+    OnLanguageChanged();
+}
+
+std::string Localizer::Translate(std::string_view term) const {
+    const auto entry = terms.find(term);
+    if (entry == terms.end()) {
+        return {};
+    }
+    const auto text = entry->second.find(current);
+    return text == entry->second.end() ? std::string() : text->second;
+}
+
+const std::string* Localizer::FindLanguage(std::string_view language) const {
+    const std::vector<std::string>& languages = Languages();
+    auto match = std::ranges::find(languages, language);
+    if (match == languages.end()) {
+        match = std::ranges::find(languages, WithoutRegion(language), WithoutRegion);
+    }
+    return match == languages.end() ? nullptr : &*match;
+}
+
+Localizer& Localization() {
+    return PerRun<Localizer>();
+}
+
+void Codec<LocalizedString>::Read(LocalizedString& text, const Reader& reader) {
+    text.term = reader.String();
+    if (!text.term.empty() && !Localization().Terms().contains(text.term)) {
+        reader.Fail("there is no term " + text.term);
+    }
+}
+
+} // namespace engine
