@@ -1,0 +1,175 @@
+#include "engine/tween/motions.h"
+#include "support/probe.h"
+#include "support/test_run.h"
+
+namespace engine {
+namespace {
+
+using support::Probe;
+using support::TakeJournal;
+
+class LifecycleTest : public support::TestRun {
+protected:
+    void OnLaunched() override { Types().Add<Probe>(); }
+
+    Ref<Probe> MakeProbe(const std::string& name, Ref<SceneObject> parent = {}) {
+        return SceneObject::Create(name, parent)->AddComponent<Probe>();
+    }
+};
+
+Routine SetAfter(float seconds, bool* flag) {
+    co_await Seconds(seconds);
+    *flag = true;
+}
+
+TEST_F(LifecycleTest, HooksComeInOrder) {
+    DefineScene("Test", R"({"objects": [
+        {"name": "a", "components": {"Probe": {}}},
+        {"name": "asleep", "active": false, "components": {"Probe": {}}},
+        {"name": "off", "components": {"Probe": {"enabled": false}}},
+        {"name": "first", "components": {"Probe": {"creationOrder": -1}}}]})");
+    const Ref<Scene> scene = Scenes().Load("Test", LoadMode::Additive);
+    EXPECT_EQ(TakeJournal(), "first.Create first.Enable a.Create a.Enable off.Create ");
+
+    Step();
+    EXPECT_EQ(TakeJournal(), "first.Start a.Start first.Update a.Update first.Late a.Late ");
+
+    App().SetPaused(true);
+    App().SetPaused(true);
+    EXPECT_EQ(TakeJournal(), "first.Pause a.Pause ");
+
+    Scenes().Unload(scene);
+    EXPECT_EQ(TakeJournal(), "a.Disable first.Disable a.Destroy off.Destroy first.Destroy ");
+    EXPECT_FALSE(scene);
+}
+
+TEST_F(LifecycleTest, DeferredDestructionWaitsForTheEndOfTheFrame) {
+    const Ref<Probe> probe = MakeProbe("a");
+    probe->Object().Destroy();
+    TakeJournal();
+    Step();
+    EXPECT_EQ(TakeJournal(), "a.Start a.Update a.Late a.Disable a.Destroy ");
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(LifecycleTest, AnyHookMayDestroyTheObjectAboveIt) {
+    for (const std::string_view fatalHook : {"Create", "Enable", "Start", "Update", "Late", "Disable", "Destroy"}) {
+        SCOPED_TRACE(fatalHook);
+        const Ref<SceneObject> parent = SceneObject::Create("parent");
+        parent->SetActive(false);
+        const Ref<Probe> child = MakeProbe("child", parent);
+        MakeProbe("sibling", parent);
+        child->OnHook.Add(&App(), [&](std::string_view hook) {
+            if (hook == fatalHook && parent) {
+                parent->DestroyNow();
+            }
+        });
+        parent->SetActive(true);
+        Step();
+        if (child) {
+            child->Object().DestroyNow();
+        }
+        Step();
+
+        EXPECT_EQ(Scenes().ObjectCount(), 0u);
+        const std::string journal = TakeJournal();
+        EXPECT_NE(journal.find("child.Destroy"), journal.npos);
+        EXPECT_EQ(journal.find("child.Destroy"), journal.rfind("child."));
+    }
+}
+
+TEST_F(LifecycleTest, AnExceptionIsCountedWithTheLogOffAndTheFrameGoesOn) {
+    const Ref<Probe> faulty = MakeProbe("faulty", SceneObject::Create("parent"));
+    MakeProbe("next");
+    faulty->OnHook.Add(&App(), [&](std::string_view hook) {
+        if (hook == "Update") {
+            faulty->other->Add(1);
+        }
+    });
+    Log().SetEnabled(false);
+    Step();
+    ExpectFault("parent/faulty (Probe): The Probe in use is missing");
+    EXPECT_THAT(TakeJournal(), testing::HasSubstr("next.Update"));
+    EXPECT_THAT(logLines, testing::IsEmpty());
+}
+
+TEST_F(LifecycleTest, AnUnloadedSceneTakesItsListenersRoutinesTweensAndJobsAlong) {
+    DefineScene("Test", R"({"objects": [{"name": "a", "components": {"Probe": {}}}, {"name": "kept"}]})");
+    Scenes().Load("Test", LoadMode::Additive);
+    Scenes().FindNamed("kept")->KeepAcrossScenes();
+    Probe* const probe = Scenes().FindComponent<Probe>().Get();
+    bool hasFired = false;
+    const Callback fire = [&] { hasFired = true; };
+    Event<> event;
+    event.Add(probe, fire);
+    probe->Start(SetAfter(0.1f, &hasFired));
+    Scale(&probe->Object(), 2, 0.1f).OnComplete(&App(), fire);
+    Jobs().Run(
+        probe, [](const std::stop_token&) {}, fire);
+
+    Scenes().Unload(Scenes().FindOpen("Test"));
+    event();
+    Advance(1);
+    EXPECT_FALSE(hasFired);
+    EXPECT_EQ(ActiveTweenCount(), 0u);
+    EXPECT_TRUE(Scenes().FindNamed("kept"));
+}
+
+TEST_F(LifecycleTest, ASecondRunStartsAfresh) {
+    const Ref<Probe> probe = MakeProbe("a");
+    bool hasFired = false;
+    App().Start(SetAfter(0.5f, &hasFired));
+    Scale(&probe->Object(), 2, 5);
+    const int firstDraw = Random().Range(0, 1'000'000);
+    Step(10);
+
+    Relaunch();
+    EXPECT_EQ(TakeJournal(), "");
+    EXPECT_EQ(Time().FrameCount(), 0);
+    EXPECT_EQ(Random().Range(0, 1'000'000), firstDraw);
+    MakeProbe("b");
+    Advance(1);
+    EXPECT_FALSE(probe);
+    EXPECT_FALSE(hasFired);
+    EXPECT_EQ(ActiveTweenCount(), 0u);
+}
+
+TEST_F(LifecycleTest, BackgroundOperationsRunInOrderAndAFailedLoadChangesNothing) {
+    DefineScene("One", R"({"objects": []})");
+    DefineScene("Two", R"({"objects": []})");
+    DefineScene("Broken", R"({"objects": [{"components": {"Probe": {}}}, {"components": {"Nonsense": {}}}]})");
+    std::string heard;
+    Scenes().OnSceneLoaded.Add(&App(), [&](Scene& scene) { heard += fmt::format("+{} ", scene.Name()); });
+    Scenes().OnSceneUnloaded.Add(&App(), [&](Scene& scene) { heard += fmt::format("-{} ", scene.Name()); });
+
+    Scenes().LoadAsync("One", LoadMode::Additive);
+    Scenes().LoadAsync("scenes/Two", LoadMode::Single);
+    const SceneOperation broken = Scenes().LoadAsync("Broken", LoadMode::Single);
+    ASSERT_TRUE(StepUntil([&] { return broken.IsDone(); }));
+
+    EXPECT_EQ(heard, "+One -One +Two ");
+    EXPECT_THAT(broken.Error(), testing::HasSubstr("Nonsense"));
+    ExpectFault("scenes/Broken");
+    EXPECT_EQ(TakeJournal(), "");
+    EXPECT_TRUE(Scenes().UnloadAsync("One").IsDone());
+}
+
+TEST_F(LifecycleTest, ThePoolReusesACopyWithItsTemplatesPlacement) {
+    const Ref<SceneObject> original =
+        Make(R"({"name": "p", "active": false, "scale": 2, "components": {"Probe": {}}})");
+    const Ref<SceneObject> first = Pool().Spawn(original);
+    const Ref<SceneObject> second = Pool().Spawn(original);
+    EXPECT_NE(first, second);
+    first->SetLocalScale(0);
+    second->DestroyNow();
+    TakeJournal();
+
+    Pool().DespawnAll();
+    Pool().Despawn(first);
+    EXPECT_EQ(Pool().Spawn(original), first);
+    EXPECT_EQ(TakeJournal(), "p.Despawn p.Disable p.Enable p.Spawn ");
+    EXPECT_EQ(first->LocalScale(), Vec3(2));
+}
+
+} // namespace
+} // namespace engine

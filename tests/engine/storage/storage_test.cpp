@@ -1,0 +1,74 @@
+#include "engine/assets/asset_store.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/localization.h"
+#include "support/failing_disk.h"
+#include "support/test_run.h"
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+using StorageTest = support::TestRun;
+
+TEST_F(StorageTest, AWriteThatFailsAtAnyCallSaysSoAndLeavesOneWholeFile) {
+    support::FailingDisk disk;
+    const FileStore files(disk);
+    const std::string path = App().DataPath("kept");
+    const std::string newer(200, 'n');
+
+    int failures = 0;
+    for (bool hasFailed = true; hasFailed; failures += hasFailed) {
+        files.Replace(path, "old");
+        disk.FailCall(failures + 1);
+        bool hasThrown = false;
+        try {
+            files.Replace(path, newer);
+        } catch (const std::system_error&) {
+            hasThrown = true;
+        }
+        hasFailed = disk.Disarm();
+        EXPECT_EQ(hasThrown, hasFailed);
+        EXPECT_THAT(files.Read(path).value(), testing::AnyOf("old", newer));
+        EXPECT_FALSE(files.Exists(path + ".tmp"));
+    }
+    EXPECT_GT(failures, 7);
+    EXPECT_EQ(files.Read(path), newer);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(StorageTest, PreferencesOutlastTheRunAndKeepTheirTypes) {
+    Preferences().SetInt("count", -3);
+    Preferences().SetString("name", "7");
+    Relaunch();
+    EXPECT_EQ(Preferences().GetInt("count"), -3);
+    EXPECT_EQ(Preferences().GetString("name"), "7");
+    EXPECT_EQ(Preferences().GetInt("name", 42), 42);
+}
+
+TEST_F(StorageTest, UnreadablePreferencesAreKeptAside) {
+    const std::string path = App().DataPath("preferences.json");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"count": 1, "x)", ".bad"}, {R"({"count": 1, "x": []})", ".bad2"}, {"", ".bad3"}};
+    for (const auto& [bytes, suffix] : cases) {
+        Relaunch();
+        Files().Replace(path, bytes);
+        EXPECT_FALSE(Preferences().Has("count"));
+        EXPECT_EQ(Files().Read(path + suffix), bytes);
+    }
+}
+
+TEST_F(StorageTest, TheLanguageIsKeptAcrossRuns) {
+    Localization().SetCurrentLanguage("Klingon");
+    EXPECT_EQ(Localization().CurrentLanguage(), "English");
+    Localization().SetCurrentLanguage("German (Austria)");
+
+    Relaunch();
+    Assets().Define("text/test", R"({"Test/Yes": {"English": "Yes", "German": "Ja"}, "Test/No": {"English": "No"}})");
+    EXPECT_EQ(Localization().Translate("Test/Yes"), "Ja");
+    EXPECT_EQ(Localization().Translate("Test/No"), "");
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/storage/files.h"
+
+#include <system_error>
+#include <utility>
+
+namespace support {
+
+/// The real disk, except that one chosen call fails and that writes go a few bytes at a time.
+class FailingDisk final : public engine::FileSystem {
+public:
+    /// The `number`th call from now fails, counting from 1.
+    void FailCall(int number) { callsLeft = number; }
+    /// Whether that call has come. Afterwards nothing fails.
+    bool Disarm() { return std::exchange(callsLeft, 0) <= 0; }
+
+    int Open(const std::string& path, Mode mode) override { return Count(), FileSystem::Open(path, mode); }
+    std::size_t Read(int file, std::span<char> into) override { return Count(), FileSystem::Read(file, into); }
+    std::size_t Write(int file, std::string_view bytes) override {
+        return Count(), FileSystem::Write(file, bytes.substr(0, 64));
+    }
+    void Sync(int file) override { Count(), FileSystem::Sync(file); }
+    void Close(int file) override { FileSystem::Close(file), Count(); }
+    void Rename(const std::string& from, const std::string& to) override { Count(), FileSystem::Rename(from, to); }
+    void Remove(const std::string& path) override { Count(), FileSystem::Remove(path); }
+
+private:
+    void Count() {
+        if (callsLeft > 0 && --callsLeft == 0) {
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        }
+    }
+
+    int callsLeft = 0;
+};
+
+} // namespace support
