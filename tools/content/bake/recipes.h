@@ -15,7 +15,7 @@ struct Recipe {
     std::function<void(Workbench&)> make;
 };
 
-/// Everything that the sources call for, the slowest kinds first.
+/// Everything that the sources call for.
 std::vector<Recipe> FindRecipes(const Folders& folders);
 
 } // namespace baking
