@@ -22,6 +22,7 @@ struct AnimationClip final : Asset {
     };
 
     static void Describe(Fields<AnimationClip>& fields);
+    void OnLoaded() override;
 
     float length = 1;
     bool loops = true;
@@ -43,7 +44,7 @@ public:
         AssetRef<AnimationClip> clip;
         /// The trigger that leads here from any state.
         std::string trigger;
-        /// The parameter that multiplies the speed here.
+        /// The parameter that multiplies the speed here. One that was never set is zero.
         std::string speedParameter;
     };
 
@@ -53,6 +54,7 @@ public:
 
     /// From its beginning. The empty name means the present state.
     void Play(std::string_view stateName);
+    /// A trigger that no state has is ignored.
     void SetTrigger(std::string_view name);
     void SetFloat(std::string_view name, float value);
     /// A trigger is a parameter too.
@@ -61,6 +63,20 @@ public:
     std::vector<State> states;
     NameMap<float> parameters;
     float speed = 1;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Enter(std::size_t stateIndex);
+    void Advance(float seconds);
+    void FindTargets(const AnimationClip& clip);
+    float SpeedIn(const State& state) const;
+
+    std::size_t current = 0;
+    float time = 0;
+    /// One for each track of the current clip; empty until that is first played.
+    std::vector<Ref<SceneObject>> targets;
 };
 
 } // namespace engine

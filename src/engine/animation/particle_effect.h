@@ -11,6 +11,7 @@ class ParticleEffect final : public Drawable {
 public:
     static void Describe(Fields<ParticleEffect>& fields);
 
+    /// Replaces whatever is left of the last burst.
     void Play();
     bool IsPlaying() const;
 
@@ -28,6 +29,27 @@ public:
     Vec2 size{20, 40};
     Vec2 spin{-360, 360};
     float gravity = 900;
+
+private:
+    struct Particle {
+        AssetRef<Sprite> sprite;
+        Color color;
+        float lifetime;
+        float size;
+        float angle;
+        float spin;
+        Vec2 velocity;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    Vec2 PositionOf(const Particle& particle) const;
+
+    /// As they were at the burst: where one is now follows from `age`.
+    std::vector<Particle> particles;
+    float age = 0;
 };
 
 } // namespace engine
