@@ -1,6 +1,7 @@
 #include "content/bake/recipes.h"
 
 #include "content/bake/atlas.h"
+#include "content/bake/music.h"
 #include "content/bake/picture.h"
 
 namespace baking {
@@ -51,6 +52,8 @@ std::vector<Recipe> FindRecipes(const Folders& folders) {
     for (const Path& file : FilesBelow(folders.sources)) {
         if (file.extension() == ".json") {
             recipes.push_back(Copy(file, file.generic_string()));
+        } else if (file.extension() == ".score") {
+            recipes.push_back(FromFile(file, BakeMusic));
         } else if (file.extension() == ".svg" && IsBelow(file, "levels/")) {
             recipes.push_back(FromFile(file, BakePicture));
         } else if (file.extension() == ".svg" && IsSprite(file)) {
