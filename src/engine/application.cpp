@@ -4,10 +4,12 @@
 #include "engine/core/scheduler.h"
 #include "engine/engine_settings.h"
 #include "engine/engine_types.h"
+#include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,7 @@ void Application::Tick(double realSeconds) {
     time.Advance(realSeconds);
     jobs.Deliver();
     Scenes().AdvanceOperations();
+    Input().Process();
 
     lifecycle.StartNewcomers();
     lifecycle.Update();
@@ -55,6 +58,7 @@ void Application::Tick(double realSeconds) {
     PerRun<TweenRunner>().Advance(time.Delta());
 
     lifecycle.LateUpdate();
+    LayOutUi();
 
     routines.Resume(Wait::Phase::EndOfFrame);
     lifecycle.FinishDestruction();
@@ -66,6 +70,7 @@ void Application::SetPaused(bool paused) {
     }
     PerRun<Lifecycle>().NotifyPause(paused);
     if (paused) {
+        Input().CancelTouches();
         Preferences().Save();
     }
 }

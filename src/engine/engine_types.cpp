@@ -2,11 +2,13 @@
 
 #include "engine/engine_settings.h"
 #include "engine/inject/scene_context.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<EngineSettings, SceneContext>();
+    RegisterUiTypes(types);
 }
 
 } // namespace engine

@@ -16,6 +16,22 @@ public:
 
     /// Draws a dot under each finger.
     bool showsTouches = false;
+
+private:
+    friend class Gesture;
+    friend class InputState;
+
+    void Feed(const Touch& touch);
+    void FeedPinch(Vec2 position, float factor);
+    /// Lets the recognisers judge the moves fed so far, all fingers together.
+    void Update();
+    void ForEach(FunctionRef<void(Gesture&)> visit);
+    bool IsExclusiveOneRunning();
+
+    /// Removal leaves a gap, so that a listener may remove recognisers while they are walked.
+    std::vector<std::weak_ptr<Gesture>> recognizers;
+    int walks = 0;
+    std::vector<int> fingersDown;
 };
 
 GestureHub& Gestures();
@@ -28,5 +44,7 @@ public:
 
     std::shared_ptr<Kind> gesture = std::make_shared<Kind>();
 };
+
+void RegisterGestureComponents(TypeRegistry& types);
 
 } // namespace engine

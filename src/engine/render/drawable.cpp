@@ -12,7 +12,7 @@ void Drawable::Describe(Fields<Drawable>& fields) {
 }
 
 bool Drawable::IsDrawnBy(const Camera* camera) const {
-    return camera && camera->DrawsLayer(Object().layer);
+    return camera && camera->DrawsLayer(Object().layer) && !Object().IsInCanvas();
 }
 
 void Drawable::OnEnable() {

@@ -14,7 +14,7 @@ public:
     static void Describe(Fields<Drawable>& fields);
 
     /// Null asks about the last pass, which has no camera and in which a world unit is a screen pixel.
-    /// Unless overridden: by the cameras that draw its object's layer.
+    /// Unless overridden: by the cameras that draw its object's layer, or by none when a canvas draws it.
     virtual bool IsDrawnBy(const Camera* camera) const;
     virtual void Draw(DrawList& list, const Mat4& worldToScreen) = 0;
     virtual Bounds WorldBounds() const = 0;

@@ -49,6 +49,8 @@ public:
     /// It and everything above it is switched on.
     bool IsActive() const { return isActive; }
     void SetActive(bool active);
+    /// It, or an object above it, holds a canvas.
+    bool IsInCanvas() const { return holdsCanvas || (parent && parent->IsInCanvas()); }
 
     /// At the end of the frame.
     void Destroy();
@@ -107,6 +109,8 @@ public:
     std::string tag;
     /// From 0 to 31. A camera draws the layers that it is told to.
     int layer = 0;
+    /// Kept by the canvas on it. Drawing asks this of every object in every frame, too often for a search.
+    bool holdsCanvas = false;
 
 private:
     friend class Component;

@@ -15,14 +15,20 @@ public:
     /// Gives the object the sprite's own size.
     void SetNativeSize();
     void Draw(DrawList& list, const Paint& paint, const Mat4& toScreen, Color tint) override;
+    Vec2 PreferredSize(float width) const override;
 
     AssetRef<Sprite> sprite;
     Fit fit = Fit::Stretch;
     float borderScale = 1;
-    /// The fraction that shows, from the left.
+    /// The fraction that shows, from the left. A sliced sprite is narrowed instead of cut, and keeps its end.
     float fillAmount = 1;
     /// A plain box gets a hole in the shape of this image's sprite, wherever that image stands, enabled or not.
     Ref<Image> hole;
+
+private:
+    /// Where the whole sprite lies, which with Fit::Cover is beyond the rectangle.
+    Rect SpriteRect() const;
+    void DrawAroundHole(DrawList& list, const Paint& paint, const Mat4& toScreen, const Rect& box, Color tint) const;
 };
 
 constexpr auto EnumNames(Image::Fit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/localization.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -35,6 +36,14 @@ public:
     /// A copy of the text behind it; none while transparent.
     Color shadowColor{0, 0, 0, 0};
     Vec2 shadowOffset{0, -3};
+
+private:
+    TextSettings SettingsFor(const Rect& box) const;
+    const TextLayout& Shown() const;
+
+    mutable TextLayout shown;
+    /// Apart from the shown one, so that asking for a size every frame redoes neither.
+    mutable TextLayout preferred;
 };
 
 constexpr auto EnumNames(Label::Align) {
@@ -49,7 +58,16 @@ class LocalizedLabel final : public Component {
 public:
     static void Describe(Fields<LocalizedLabel>& fields);
 
+    /// Call it after changing the term.
+    void Refresh();
+
     LocalizedString term;
+
+private:
+    /// Early, so that whoever measures the label finds the text in it.
+    int CreationOrder() const override { return -1; }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/human_hand.h"
+#include "engine/input/touch.h"
 #include "engine/scene/event_list.h"
 
 namespace engine {
@@ -26,18 +28,54 @@ public:
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
+    /// The finger has come down, and may yet turn out to be tapping.
+    virtual void OnGrab(const PointerEvent&) {}
+    /// Once a frame at least. The deltas add up to the finger's whole way.
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnDragEnd(const PointerEvent&) {}
 };
 
-/// Sends touches to the UI under them.
+/// Sends touches to the UI under them. It serves one finger at a time, so that two buttons cannot both be clicked.
 class PointerRouter {
 public:
     /// The object of the frontmost graphic that takes input there.
     Ref<SceneObject> HitTest(Vec2 screenPoint) const;
 
-    /// Pixels that a finger moves before a press becomes a drag.
+    /// Pixels that a finger moves before a press becomes a drag. On something that can be clicked, it is never less
+    /// than a tap may wander.
     int dragThreshold = 10;
+
+private:
+    friend class InputState;
+
+    struct Press {
+        int finger = 0;
+        Vec2 start;
+        Vec2 position;
+        Ref<SceneObject> pressed;
+        Ref<SceneObject> draggable;
+        /// Where the deltas sent so far lead; none until the drag begins.
+        std::optional<Vec2> draggedTo;
+        CatchUp catchUp;
+    };
+
+    void Feed(const Touch& touch);
+    void FeedHover(Vec2 position);
+    void Update();
+
+    void Begin(const Touch& touch);
+    void Move(Vec2 position);
+    void End(TouchPhase phase);
+    void Drag();
+    bool IsReleasedOverPressed() const;
+    void SetHovered(Ref<SceneObject> object, Vec2 position);
+    template <class Handler>
+    void Tell(Ref<SceneObject> object, void (Handler::*call)(const PointerEvent&), const PointerEvent& event);
+
+    std::optional<Press> press;
+    Ref<SceneObject> hovered;
+    /// Only for Tell, and a member to spare it an allocation.
+    std::vector<Ref<Component>> listeners;
 };
 
 PointerRouter& Pointers();
@@ -52,6 +90,13 @@ public:
     EventList<> onDown;
     EventList<> onUp;
     EventList<> onClick;
+
+private:
+    void OnPointerEnter(const PointerEvent&) override { onEnter(); }
+    void OnPointerExit(const PointerEvent&) override { onExit(); }
+    void OnPointerDown(const PointerEvent&) override { onDown(); }
+    void OnPointerUp(const PointerEvent&) override { onUp(); }
+    void OnPointerClick(const PointerEvent&) override { onClick(); }
 };
 
 } // namespace engine
