@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/gl/program.h"
+#include "platform/gl/texture.h"
+
+namespace platform::gl {
+
+/// A Gaussian blur of any width at about the same cost: the picture is halved until a small kernel is wide enough.
+/// Its result stays until the next call. A call changes the viewport, the program, blending and the bound texture.
+class Blur {
+public:
+    Blur();
+
+    /// `area` is in whole pixels of the screen. It is halved at least once, so even the least blur is a visible one.
+    Texture& OfScreen(const engine::Rect& area, float deviation);
+    /// `area` and `deviation` are in texels.
+    Texture& OfTexture(const Texture& source, const engine::Rect& area, float deviation);
+
+private:
+    Texture& OfReadFramebuffer(engine::Rect area, float deviation, int firstShrink);
+    /// The working picture in that place, made the one that is drawn to.
+    Texture& DrawTo(std::size_t place, engine::Vec2i size);
+    void SetKernel(float deviation) const;
+    void Smear(Texture& source, engine::Vec2 direction) const;
+
+    Program program;
+    FramebufferHandle reading;
+    FramebufferHandle drawing;
+    std::vector<std::unique_ptr<Texture>> pictures;
+};
+
+} // namespace platform::gl

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+/// From now on SIGINT and SIGTERM are noted instead of ending the program, so that it can save first.
+void CatchQuitSignals();
+bool HasQuitSignalCome();
+
+} // namespace platform

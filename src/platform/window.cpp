@@ -1,0 +1,130 @@
+#include "platform/window.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/render/renderer.h"
+#include "platform/gl/graphics.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace platform {
+namespace {
+
+using engine::Bitmap;
+using engine::Vec2;
+using engine::Vec2i;
+
+constexpr Vec2i LEAST_SIZE{180, 320};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+void UndoPremultiplication(Bitmap& bitmap) {
+    for (std::span rest(bitmap.rgba); !rest.empty(); rest = rest.subspan(Bitmap::CHANNELS)) {
+        for (std::uint8_t& channel : rest.first<3>()) {
+            channel = static_cast<std::uint8_t>(std::min(channel * 255 / std::max<int>(rest[3], 1), 255));
+        }
+    }
+}
+
+} // namespace
+
+Window::VideoSystem::VideoSystem(Kind kind) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL would otherwise make up for a missing display with a window that nobody can see.
+    const bool mayBeUnseen = kind == Kind::Offscreen || SDL_getenv("SDL_VIDEODRIVER");
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("cannot open a display");
+    }
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" && !mayBeUnseen) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display to open a window on");
+    }
+}
+
+Window::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(Kind kind, const std::string& title, Vec2i size)
+    : video(kind), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        Fail("cannot open a window");
+    }
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) {
+        Fail("OpenGL ES 3.0 is not available");
+    }
+    if (kind == Kind::OnScreen) {
+        SDL_SetWindowMinimumSize(window.get(), std::min(size.x, LEAST_SIZE.x), std::min(size.y, LEAST_SIZE.y));
+        SDL_GL_SetSwapInterval(1);
+    }
+    graphics = std::make_unique<gl::Graphics>([this, kind] {
+        if (kind == Kind::OnScreen) {
+            SDL_GL_SwapWindow(window.get());
+        }
+    });
+}
+
+Window::~Window() = default;
+
+engine::GraphicsDevice& Window::Graphics() {
+    return *graphics;
+}
+
+Bitmap Window::Screenshot() {
+    engine::Rendering().Invalidate();
+    engine::Rendering().Draw(*graphics);
+    return graphics->ReadPixels(PixelSize());
+}
+
+Vec2i Window::PixelSize() const {
+    Vec2i size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return glm::max(size, Vec2i(1));
+}
+
+Vec2 Window::ToScreen(Vec2 point) const {
+    Vec2i size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    const Vec2 fraction = point / Vec2(glm::max(size, Vec2i(1)));
+    return Vec2(fraction.x, 1 - fraction.y) * Vec2(PixelSize());
+}
+
+void Window::SetIcon(const engine::Sprite& icon) {
+    Bitmap atlas = Bitmap::ReadPng(engine::Assets().FilePath(icon.texture->variants.front().file));
+    UndoPremultiplication(atlas);
+    const engine::Rect region = icon.region.Intersection({{0, 0}, {1, 1}});
+    const Vec2i corner = glm::round(region.min * Vec2(atlas.size));
+    const Vec2i size = Vec2i(glm::round(region.Max() * Vec2(atlas.size))) - corner;
+    const std::span row = atlas.Row(corner.y);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(&row[static_cast<std::size_t>(corner.x) * Bitmap::CHANNELS], size.x, size.y,
+                                           32, static_cast<int>(row.size()), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(window.get(), surface.get());
+}
+
+void Window::SetText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+} // namespace platform
