@@ -23,8 +23,9 @@ struct LaunchOptions {
 
 /// The shell of a program that runs the game: reads the game's options and those that `describe` adds, then calls
 /// `run`. A bad option or an exception becomes one line on standard error. Returns the exit code.
-int RunProgram(int argc, char** argv, const std::string& name, const std::string& summary,
-               engine::FunctionRef<void(const LaunchOptions&)> run,
-               engine::FunctionRef<void(CLI::App&)> describe = [](CLI::App&) {});
+int RunProgram(
+    int argc, char** argv, const std::string& name, const std::string& summary,
+    engine::FunctionRef<void(const LaunchOptions&)> run,
+    engine::FunctionRef<void(CLI::App&)> describe = [](CLI::App&) {});
 
 } // namespace app

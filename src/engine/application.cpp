@@ -5,6 +5,7 @@
 #include "engine/engine_settings.h"
 #include "engine/engine_types.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
@@ -59,6 +60,9 @@ void Application::Tick(double realSeconds) {
 
     lifecycle.LateUpdate();
     LayOutUi();
+    if (options.graphics) {
+        Rendering().Draw(*options.graphics);
+    }
 
     routines.Resume(Wait::Phase::EndOfFrame);
     lifecycle.FinishDestruction();

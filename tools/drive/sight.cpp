@@ -1,6 +1,7 @@
 #include "drive/sight.h"
 
 #include "engine/core/device.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
@@ -17,6 +18,9 @@ Vec2 CentreOnScreen(const SceneObject& object) {
     const Ref<Camera> camera = Camera::Main() ? Camera::Main() : Scenes().FindComponent<Camera>();
     if (!camera) {
         throw std::runtime_error("no camera shows " + object.Path());
+    }
+    if (const Ref<Collider> collider = object.Get<Collider>()) {
+        return camera->WorldToScreen(collider->WorldBounds().Center());
     }
     const Ref<Drawable> drawable = object.Get<Drawable>();
     return camera->WorldToScreen(drawable ? drawable->WorldBounds().Center() : rectCentre);

@@ -5,7 +5,7 @@
 // Where things are on the screen, in the engine's pixels from the bottom left.
 namespace drive {
 
-/// For UI, the centre of its rectangle; in the world, that of what it draws, or else its position.
+/// For UI, the centre of its rectangle; in the world, that of its collider or of what it draws, or else its position.
 engine::Vec2 CentreOnScreen(const engine::SceneObject& object);
 
 /// Whether a touch at its centre would go to this UI object, with nothing in the way.

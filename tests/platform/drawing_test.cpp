@@ -1,0 +1,270 @@
+#include "engine/assets/asset_store.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "platform/window.h"
+#include "support/test_run.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace engine;
+
+constexpr Vec2i SCREEN{270, 480};
+
+/// Bytes of red, green and blue.
+using Rgb = glm::ivec3;
+
+constexpr Rgb BLACK{0, 0, 0};
+constexpr Rgb WHITE{255, 255, 255};
+constexpr Rgb RED{255, 0, 0};
+constexpr Rgb GREEN{0, 255, 0};
+constexpr Rgb BLUE{0, 0, 255};
+
+/// Draws real pixels. A world unit is a pixel, counted from the bottom left.
+class Drawing : public support::TestRun {
+protected:
+    Drawing() { options.device.screenSize = SCREEN; }
+
+    void OnLaunched() override {
+        Make(R"({"position": [135, 240, -10], "components": {"Camera": {"orthographicSize": 240}}})");
+        solid = MakeSprite({1, 1}, [](Vec2i) { return WHITE; });
+    }
+    void TearDown() override {
+        solid.reset();
+        TestRun::TearDown();
+    }
+
+    /// An opaque sprite of one world unit a texel.
+    static AssetRef<Sprite> MakeSprite(Vec2i size, FunctionRef<Rgb(Vec2i)> colorAt) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < size.x * size.y; ++i) {
+            const glm::u8vec3 color = colorAt({i % size.x, i / size.x});
+            rgba.insert(rgba.end(), {color.r, color.g, color.b, 255});
+        }
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = Texture::Create(size);
+        sprite->texture->SetPixels({}, size, rgba);
+        sprite->size = Vec2(size) * PIXELS_PER_UNIT;
+        sprite->pivot = {};
+        sprite->isOpaque = true;
+        return sprite;
+    }
+
+    Ref<SpriteRenderer> Box(Rect rect, Rgb color, const std::string& fields = "") {
+        const auto box = Make<SpriteRenderer>(R"({"components": {"SpriteRenderer": {)" + fields + "}}}");
+        box->Object().SetPosition(Vec3(rect.min, 0));
+        box->sprite = solid;
+        box->size = rect.size;
+        box->color = Color::FromBytes(color.r, color.g, color.b);
+        return box;
+    }
+    Ref<SpriteRenderer> Fill(Rgb color, const std::string& fields = "") { return Box({{}, SCREEN}, color, fields); }
+
+    Ref<SceneObject> AddMask(Vec2 centre, const std::string& fields) {
+        const Ref<SceneObject> mask = Make(R"({"components": {"SpriteMask": {)" + fields + "}}}");
+        mask->SetPosition(Vec3(centre, 0));
+        return mask;
+    }
+
+    void Shoot() { shot = window.Screenshot(); }
+    Rgb At(int x, int y) {
+        const auto pixel = shot.Row(SCREEN.y - 1 - y).subspan(static_cast<std::size_t>(x) * Bitmap::CHANNELS);
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+    void ExpectPixels(std::initializer_list<std::pair<Vec2i, Rgb>> expected) {
+        Shoot();
+        for (const auto& [place, color] : expected) {
+            const Rgb seen = At(place.x, place.y);
+            EXPECT_LE(glm::length(Vec3(seen - color)), 4)
+                << fmt::format("at {}, {} is {} {} {}", place.x, place.y, seen.r, seen.g, seen.b);
+        }
+    }
+
+    platform::Window window{platform::Window::Kind::Offscreen, "", SCREEN};
+    AssetRef<Sprite> solid;
+    Bitmap shot;
+};
+
+TEST_F(Drawing, SortsByCameraThenLayerThenOrderThenArrival) {
+    Make(R"({"position": [135, 240], "components": {"Camera": {"orthographicSize": 240, "depth": 1, "layers": [3]}}})");
+    Box({{0, 0}, {10, 10}}, WHITE, R"("sortingLayer": "Background")")->Object().layer = 3;
+    Box({{0, 0}, {20, 10}}, RED, R"("sortingLayer": "Tool", "sortingOrder": -9)");
+    Box({{0, 0}, {30, 10}}, GREEN, R"("sortingOrder": 1)");
+    Box({{0, 0}, {50, 10}}, RED);
+    Box({{0, 0}, {40, 10}}, BLUE);
+    Box({{40, 0}, {5, 10}}, GREEN)->color.a = 0.5f;
+
+    ExpectPixels({{{5, 5}, WHITE},
+                  {{15, 5}, RED},
+                  {{25, 5}, GREEN},
+                  {{35, 5}, BLUE},
+                  {{42, 5}, {127, 128, 0}},
+                  {{47, 5}, RED},
+                  {{55, 5}, BLACK}});
+    EXPECT_EQ(Rendering().BatchCount(), 1);
+}
+
+TEST_F(Drawing, KeepsSpritesUprightAndSlicedMarginsAtTheirSize) {
+    const auto box = Box({{10, 10}, {100, 200}}, WHITE);
+    box->sprite = MakeSprite({12, 12}, [](Vec2i texel) { return texel.y < 3 ? RED : texel.x < 2 ? BLUE : GREEN; });
+    box->sprite->border = Vec4(4, 5, 1, 1) * PIXELS_PER_UNIT;
+
+    ExpectPixels({{{60, 207}, RED}, {{60, 206}, GREEN}, {{11, 100}, BLUE}, {{12, 100}, GREEN}, {{110, 100}, BLACK}});
+}
+
+TEST_F(Drawing, APictureStaysInItsOwnFrame) {
+    AddMask({70, 100}, R"("size": [100, 160], "cornerRadius": 20, "frontOrder": 9)");
+    AddMask({200, 100}, R"("size": [160, 100], "backOrder": 10, "frontOrder": 19)")->SetLocalEulerAngles({0, 0, 90});
+    Fill(RED, R"("masking": "Inside", "sortingOrder": 9)");
+    Fill(GREEN, R"("masking": "Inside", "sortingOrder": 10)");
+    Fill(BLUE, R"("masking": "Inside", "sortingOrder": 20)");
+
+    ExpectPixels({{{19, 100}, BLACK},
+                  {{22, 22}, BLACK},
+                  {{28, 28}, RED},
+                  {{120, 100}, BLACK},
+                  {{150, 179}, GREEN},
+                  {{149, 100}, BLACK},
+                  {{200, 180}, BLACK}});
+    for (int x = 20; x < 120; ++x) {
+        ASSERT_EQ(At(x, 100), RED) << "a seam at " << x;
+    }
+    EXPECT_THAT(At(25, 26).r, testing::AllOf(testing::Gt(40), testing::Lt(215))) << "the corner is not smooth";
+}
+
+TEST_F(Drawing, AHiddenLayerShowsOnlyWhereLensAndFrameMeet) {
+    const std::string hidden = R"("isInverse": true, "backLayer": "XRay", "frontLayer": "Infrared", )";
+    AddMask({100, 100}, hidden + R"("size": [160, 160])");
+    const auto lens = AddMask({170, 100}, hidden + R"("size": [80, 80], "cornerRadius": 40)");
+    Fill(RED, R"("masking": "Outside")");
+    Fill(GREEN, R"("masking": "Outside", "sortingLayer": "XRay")");
+
+    ExpectPixels({{{132, 100}, GREEN}, {{179, 100}, GREEN}, {{180, 100}, RED}, {{128, 100}, RED}, {{135, 135}, RED}});
+    lens->SetLocalScale(0);
+    ExpectPixels({{{170, 100}, RED}, {{169, 99}, RED}});
+}
+
+TEST_F(Drawing, InsideMeansAnyMaskAndOutsideMeansNone) {
+    AddMask({50, 50}, R"("size": [40, 40])");
+    AddMask({80, 50}, R"("size": [40, 40])");
+    Fill(RED, R"("masking": "Inside")");
+    Fill(GREEN, R"("masking": "Outside")");
+
+    ExpectPixels({{{35, 50}, RED}, {{65, 50}, RED}, {{95, 50}, RED}, {{105, 50}, GREEN}, {{65, 75}, GREEN}});
+}
+
+TEST_F(Drawing, CuttingAwayWhatIsHiddenChangesNoPixel) {
+    AddMask({135.3f, 250.6f}, R"("size": [200, 300], "cornerRadius": 14)");
+    const auto pattern = MakeSprite({64, 64}, [](Vec2i texel) { return Rgb(texel * 4, 200); });
+    const auto addPattern = [&](Rect rect, float degrees, const std::string& fields) {
+        const auto box = Box(rect, WHITE, fields);
+        box->sprite = pattern;
+        box->Object().SetLocalEulerAngles({0, 0, degrees});
+    };
+    addPattern({{}, SCREEN}, 0, "");
+    Box({{-20, 100}, {400, 33}}, RED)->color.a = 0.5f;
+    addPattern({{250.4f, 60.7f}, {300, 180}}, 90, R"("masking": "Inside")");
+    addPattern({{100, 200}, {150, 150}}, 20, "");
+
+    Shoot();
+    const Bitmap cut = shot;
+    const std::size_t batchesWhenCut = Rendering().BatchCount();
+    pattern->isOpaque = false;
+    Shoot();
+    ASSERT_NE(Rendering().BatchCount(), batchesWhenCut);
+    EXPECT_TRUE(std::ranges::equal(cut.rgba, shot.rgba, [](int a, int b) { return std::abs(a - b) <= 2; }));
+}
+
+TEST_F(Drawing, BlursWhatIsBehindByTheAmountAndNothingElse) {
+    Box({{135, 0}, {135, 480}}, WHITE);
+    const auto overlay =
+        Box({{35, 100}, {200, 200}}, RED, R"("material": {"type": "Material", "shading": "BlurBehind"})");
+    overlay->color.a = 0;
+    Box({{100, 110}, {70, 10}}, GREEN);
+    ExpectPixels({{{134, 200}, BLACK}, {{135, 200}, WHITE}});
+
+    int lastGlow = 0;
+    for (const float amount : {1.0f, 2.0f, 4.0f, 8.0f}) {
+        overlay->material->SetFloat("_BlurAmount", amount);
+        ExpectPixels({{{134, 301}, BLACK}, {{135, 301}, WHITE}, {{135, 110}, GREEN}, {{40, 200}, BLACK}});
+        EXPECT_GT(At(133, 200).r, std::exchange(lastGlow, At(133, 200).r)) << amount;
+        EXPECT_NEAR(At(134, 200).r + At(135, 200).r, 255, 30) << amount;
+    }
+    overlay->color.a = 0.5f;
+    ExpectPixels({{{40, 200}, {128, 0, 0}}});
+}
+
+TEST_F(Drawing, BlursASpritesOwnPictureWithoutItsNeighboursInTheAtlas) {
+    const auto box = Box({{0, 0}, {100, 50}}, WHITE, R"("material": {"type": "Material", "shading": "Blur"})");
+    box->sprite = MakeSprite({100, 100}, [](Vec2i texel) { return texel.y < 50 ? GREEN : texel.x < 50 ? RED : BLUE; });
+    box->sprite->region = {{0, 0.5f}, {1, 0.5f}};
+    ExpectPixels({{{49, 25}, RED}, {{50, 25}, BLUE}});
+
+    box->material->SetFloat("_BlurAmount", 4);
+    ExpectPixels({{{5, 49}, RED}, {{95, 49}, BLUE}, {{50, 50}, BLACK}});
+    EXPECT_GT(At(47, 25).b, 40);
+    box->material->SetFloat("_BlurAmount", 1);
+    Shoot();
+    EXPECT_LT(At(47, 25).b, 10);
+}
+
+TEST_F(Drawing, AveragesAPictureThatIsDrawnSmall) {
+    Box({{0, 0}, {16, 16}}, WHITE)->sprite =
+        MakeSprite({64, 64}, [](Vec2i texel) { return texel.x % 4 ? BLACK : RED; });
+    ExpectPixels({{{8, 8}, {64, 0, 0}}});
+}
+
+TEST_F(Drawing, BonesBendOnlyThePartOfASpriteNearThem) {
+    const auto skinned = Make<SpriteRenderer>(R"({"position": [20, 100], "scale": 100,
+        "components": {"SpriteRenderer": {"size": [2, 0.2]}, "SpriteSkin": {"bones": ["@Root", "@Tip"]}},
+        "children": [{"name": "Root", "children": [{"name": "Tip", "position": [1, 0]}]}]})");
+    skinned->sprite = solid;
+    ExpectPixels({{{25, 110}, WHITE}, {{215, 110}, WHITE}, {{215, 125}, BLACK}});
+
+    skinned->Object().Find("Tip")->SetLocalPosition({1, 0.5f, 0});
+    ExpectPixels({{{25, 110}, WHITE}, {{215, 110}, BLACK}, {{215, 140}, WHITE}});
+}
+
+TEST_F(Drawing, DrawsAFrameOnlyWhenItWouldLookDifferent) {
+    options.graphics = &window.Graphics();
+    Relaunch();
+    const auto box = Box({{0, 0}, {10, 10}}, WHITE, R"("material": {"type": "Material", "shading": "Blur"})");
+    const auto unseen = Fill(RED);
+    unseen->color.a = 0;
+    const auto framesDrawnAfter = [&](FunctionRef<void()> change) {
+        const std::size_t before = Rendering().FramesDrawn();
+        change();
+        Step(5);
+        return Rendering().FramesDrawn() - before;
+    };
+
+    EXPECT_EQ(framesDrawnAfter([] {}), 1);
+    EXPECT_EQ(framesDrawnAfter([&] { unseen->Object().SetPosition({5, 5, 0}); }), 0);
+    EXPECT_EQ(framesDrawnAfter([&] { box->Object().SetPosition({0.5f, 0, 0}); }), 1);
+    EXPECT_EQ(framesDrawnAfter([&] { box->material->SetFloat("_BlurAmount", 1); }), 1);
+    EXPECT_EQ(framesDrawnAfter([&] { solid->texture->SetPixels({}, {1, 1}, {{0, 0, 255, 255}}); }), 1);
+    EXPECT_EQ(framesDrawnAfter([] { Rendering().Invalidate(); }), 1);
+    ExpectPixels({{{5, 5}, BLUE}});
+}
+
+TEST_F(Drawing, TakesTheVariantThatTheScreenNeedsAndReportsABrokenOneOnce) {
+    options.contentFolder = dataFolder.Path();
+    Quit();
+    std::filesystem::create_directory_symlink(support::ContentFolder() + "/settings", dataFolder.Path() + "/settings");
+    Bitmap{{1, 1}, {255, 0, 0, 255}}.WritePng(dataFolder.Path() + "/small.png");
+    Bitmap{{1, 1}, {0, 255, 0, 255}}.WritePng(dataFolder.Path() + "/large.png");
+    Launch();
+    Assets().Define("picture", R"({"type": "Texture", "variants": [{"file": "small.png", "screenWidth": 135},
+        {"file": "large.png", "screenWidth": 270}, {"file": "missing.png", "screenWidth": 540}]})");
+    solid->texture = Assets().Load<Texture>("picture");
+    Fill(WHITE);
+    ExpectPixels({{{5, 5}, GREEN}});
+
+    Device().screenSize *= 2;
+    Shoot();
+    Shoot();
+    ExpectFault("missing.png");
+}
+
+} // namespace
