@@ -125,6 +125,7 @@ void Gesture::Lift(const Touch& touch) {
 }
 
 void Gesture::Abandon() {
+    isRecognized = false;
     if (!fingers.empty()) {
         fingers.clear();
         Fail();
