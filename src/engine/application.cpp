@@ -1,5 +1,6 @@
 #include "engine/application.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/scheduler.h"
 #include "engine/engine_settings.h"
@@ -57,6 +58,7 @@ void Application::Tick(double realSeconds) {
     lifecycle.Update();
     routines.Resume(Wait::Phase::Update);
     PerRun<TweenRunner>().Advance(time.Delta());
+    Animator::AdvanceAll();
 
     lifecycle.LateUpdate();
     LayOutUi();

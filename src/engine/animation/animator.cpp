@@ -59,7 +59,7 @@ void AnimationClip::Describe(Fields<AnimationClip>& fields) {
 
 void AnimationClip::OnLoaded() {
     if (length <= 0) {
-        throw DataError(fmt::format("{}: a clip's length must be above zero", Path()));
+        throw DataError("a clip's length must be above zero");
     }
 }
 

@@ -16,7 +16,7 @@ void ResourceCatalog::OnLoaded() {
     for (const ResourceLocation& location : locations) {
         const auto provider = providers.find(location.provider);
         if (!location.provider.empty() && (provider == providers.end() || !provider->second)) {
-            throw DataError(fmt::format("{}: there is no provider \"{}\"", Path(), location.provider));
+            throw DataError(fmt::format("there is no provider \"{}\"", location.provider));
         }
     }
 }
