@@ -36,17 +36,14 @@ Window::VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // SDL would otherwise make up for a missing display with a window that nobody can see.
-    const bool mayBeUnseen = kind == Kind::Offscreen || SDL_getenv("SDL_VIDEODRIVER");
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (std::string_view(SDL_GetPlatform()) == "Linux") {
+        // Left to choose, SDL makes up for a missing display with a window that nobody can see.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Fail("cannot open a display");
-    }
-    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" && !mayBeUnseen) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to open a window on");
+        Fail("there is no display to open a window on");
     }
 }
 

@@ -169,10 +169,10 @@ TEST_F(Drawing, CuttingAwayWhatIsHiddenChangesNoPixel) {
 
     Shoot();
     const Bitmap cut = shot;
-    const std::size_t batchesWhenCut = Rendering().BatchCount();
+    const std::size_t verticesWhenCut = Batcher().Build(Rendering().Record()).vertices.size();
     pattern->isOpaque = false;
     Shoot();
-    ASSERT_NE(Rendering().BatchCount(), batchesWhenCut);
+    ASSERT_LT(Batcher().Build(Rendering().Record()).vertices.size(), verticesWhenCut) << "nothing was cut";
     EXPECT_TRUE(std::ranges::equal(cut.rgba, shot.rgba, [](int a, int b) { return std::abs(a - b) <= 2; }));
 }
 
