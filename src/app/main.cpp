@@ -3,6 +3,7 @@
 #include "platform/host.h"
 #include "platform/main_loop.h"
 #include "platform/quit_signals.h"
+#include "platform/speaker.h"
 #include "platform/window.h"
 
 namespace {
@@ -17,6 +18,8 @@ void Play(const app::LaunchOptions& launch) {
         .unixSecondsAtStart = platform::UnixSeconds(),
     };
     platform::Window window(platform::Window::Kind::OnScreen, "Look Closer", launch.size);
+    platform::Speaker speaker;
+    run.audio = &speaker;
     run.graphics = &window.Graphics();
     run.clipboard = &window;
     platform::SetScreenSize(run.device, window.PixelSize());
