@@ -1,7 +1,9 @@
 #include "content/bake/bake.h"
 #include "content/check/check.h"
 
+#include "app/game_types.h"
 #include "engine/application.h"
+#include "engine/data/type_registry.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +12,7 @@ namespace {
 int Check(const baking::Path& baked) {
     // Nothing is saved, so the data folder is never made.
     const engine::Application application({.contentFolder = baked, .dataFolder = baked / ".data", .isFixedStep = true});
+    app::RegisterGameTypes(engine::Types());
 
     const checking::Findings findings = checking::CheckContent();
     for (const std::string& line : findings.Lines()) {

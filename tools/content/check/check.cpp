@@ -4,6 +4,7 @@ namespace checking {
 
 Findings CheckContent() {
     Findings findings;
+    // One function a subject. Those that read assets come after CheckDocuments, which reports the unreadable ones.
     for (const auto check : {CheckDocuments, CheckTerms}) {
         check(findings);
     }
