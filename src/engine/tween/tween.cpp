@@ -46,11 +46,11 @@ Tween Tween::Snapping() const {
 }
 
 Tween Tween::OnComplete(const Owner* owner, Callback callback) const {
-    return With<Callback>(&TweenState::onComplete, WhileAlive(owner, std::move(callback)));
+    return With<Callback>(&TweenState::onComplete, callback ? WhileAlive(owner, std::move(callback)) : Callback());
 }
 
 Tween Tween::OnKill(const Owner* owner, Callback callback) const {
-    return With<Callback>(&TweenState::onKill, WhileAlive(owner, std::move(callback)));
+    return With<Callback>(&TweenState::onKill, callback ? WhileAlive(owner, std::move(callback)) : Callback());
 }
 
 bool Tween::IsActive() const {

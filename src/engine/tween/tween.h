@@ -51,7 +51,7 @@ public:
     Tween SpeedBased() const;
     /// Values are rounded to whole numbers.
     Tween Snapping() const;
-    /// The callbacks are dropped if `owner` is gone by then.
+    /// The callbacks may be empty, and are dropped if `owner` is gone by then.
     Tween OnComplete(const Owner* owner, Callback callback) const;
     /// Runs when it ends in any way, after OnComplete.
     Tween OnKill(const Owner* owner, Callback callback) const;
