@@ -39,7 +39,8 @@ void DrawComponent(Component& component, const UiContext& context, DrawList& lis
         const Color& own = graphic->color;
         const float light = context.brightness;
         if (own.a > 0) {
-            graphic->Draw(list, {.material = graphic->material.get(), .clip = context.clip},
+            const Mask* mask = context.mask ? &*context.mask : nullptr;
+            graphic->Draw(list, {.material = graphic->material.get(), .clip = context.clip, .mask = mask},
                           context.ToScreen(component.Object()),
                           {own.r * light, own.g * light, own.b * light, own.a * context.alpha});
         }

@@ -66,7 +66,12 @@ public:
 /// Hides what lies below its object and outside its rectangle, from the eye and from touches.
 class Clip final : public UiModifier {
 public:
+    static void Describe(Fields<Clip>& fields);
+
     void Modify(UiContext& context) const override;
+
+    /// Round corners hide from the eye only.
+    float cornerRadius = 0;
 };
 
 } // namespace engine

@@ -33,6 +33,7 @@ void RowLayout::Describe(Fields<RowLayout>& fields) {
     fields.Base<ChildLayout>();
     fields.Add("isVertical", &RowLayout::isVertical);
     fields.Add("spacing", &RowLayout::spacing);
+    fields.Add("squeezes", &RowLayout::squeezes);
 }
 
 Vec2 RowLayout::ContentSize(float /*innerWidth*/) const {
@@ -48,7 +49,25 @@ Vec2 RowLayout::ContentSize(float /*innerWidth*/) const {
     return size;
 }
 
+void RowLayout::Squeeze() const {
+    const int along = isVertical ? 1 : 0;
+    const Rect inner = InnerRect();
+    const float excess = ContentSize(inner.size.x)[along] - inner.size[along];
+    float total = 0;
+    ForEachChild([&](const SceneObject& child) { total += child.Size()[along]; });
+    if (excess > 0.01f && excess < total) {
+        ForEachChild([&](SceneObject& child) {
+            Vec2 size = child.Size();
+            size[along] *= 1 - excess / total;
+            child.SetSize(size);
+        });
+    }
+}
+
 void RowLayout::LayOut(Step step) {
+    if (step == Step::HandDown && squeezes) {
+        Squeeze();
+    }
     if (step != Step::Place) {
         return;
     }

@@ -50,8 +50,11 @@ public:
     /// From the top down instead of from left to right.
     bool isVertical = false;
     float spacing = 0;
+    /// Children that overflow the row are shortened in proportion, for good.
+    bool squeezes = false;
 
 private:
+    void Squeeze() const;
     void LayOut(Step step) override;
     Vec2 ContentSize(float innerWidth) const override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mask.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ struct UiContext {
     Mat4 worldToScreen;
     /// On the screen.
     std::optional<Rect> clip;
+    /// The clips that have round corners.
+    std::optional<Mask> mask;
     float alpha = 1;
     float brightness = 1;
     bool blocksTouches = true;
