@@ -7,6 +7,18 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// What the graphics driver keeps in its globals would look leaked once it was unloaded, so it never is.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+/// The desktop's message bus loses a buffer when SDL connects to it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace platform {
 namespace {
 
