@@ -1,5 +1,6 @@
 #include "engine/ui/color_picker.h"
 
+#include "engine/core/hsv.h"
 #include "engine/ui/canvas.h"
 
 #include <cmath>
@@ -10,12 +11,6 @@ namespace {
 // Both pictures are linear between these samples, so the texture filter fills in the rest exactly.
 constexpr Vec2i SHADE_SAMPLES(2, 2);
 constexpr int HUE_SAMPLES = 7;
-
-Color FromHue(float hue, Vec2 shade, float alpha = 1) {
-    const Vec3 pure = glm::clamp(glm::abs(glm::fract(hue + Vec3(3, 2, 1) / 3.0f) * 6.0f - 3.0f) - 1.0f, 0.0f, 1.0f);
-    const Vec3 rgb = glm::mix(Vec3(1), pure, shade.x) * shade.y;
-    return {rgb.r, rgb.g, rgb.b, alpha};
-}
 
 /// `colorAt` is given fractions of the image, from its bottom left.
 void PaintGradient(RawImage& image, Vec2i samples, FunctionRef<Color(Vec2)> colorAt) {
@@ -72,7 +67,7 @@ void ColorPicker::OnCreate() {
     Vec2i hueSamples(1);
     hueSamples[HueAxis()] = HUE_SAMPLES;
     PrepareGradient(*hues, hueSamples);
-    PaintGradient(*hues, hueSamples, [this](Vec2 at) { return FromHue(at[HueAxis()], Vec2(1)); });
+    PaintGradient(*hues, hueSamples, [this](Vec2 at) { return FromHsv({at[HueAxis()], 1, 1}); });
     PrepareGradient(*shades, SHADE_SAMPLES);
     Show();
 }
@@ -87,15 +82,11 @@ Color ColorPicker::CurrentColor() const {
 }
 
 void ColorPicker::SetCurrentColor(Color color) {
-    const float value = std::max({color.r, color.g, color.b});
-    const float chroma = value - std::min({color.r, color.g, color.b});
-    if (chroma > 0) {
-        const float sixths = value == color.r   ? (color.g - color.b) / chroma
-                             : value == color.g ? (color.b - color.r) / chroma + 2
-                                                : (color.r - color.g) / chroma + 4;
-        hue = glm::fract(sixths / 6);
+    const Vec3 hsv = ToHsv(color);
+    if (hsv.y > 0) {
+        hue = hsv.x;
     }
-    shade = {value > 0 ? chroma / value : 0, value};
+    shade = {hsv.y, hsv.z};
     current = color;
     Show();
 }
@@ -122,13 +113,13 @@ void ColorPicker::OnDrag(const PointerEvent& event) {
     } else {
         return;
     }
-    current = FromHue(hue, shade, current.a);
+    current = FromHsv({hue, shade.x, shade.y}, current.a);
     Show();
 }
 
 void ColorPicker::Show() {
     if (shades->texture) {
-        PaintGradient(*shades, SHADE_SAMPLES, [this](Vec2 at) { return FromHue(hue, at); });
+        PaintGradient(*shades, SHADE_SAMPLES, [this](Vec2 at) { return FromHsv({hue, at.x, at.y}); });
     }
     Vec2 alongHues(0.5f);
     alongHues[HueAxis()] = hue;

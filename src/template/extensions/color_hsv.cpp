@@ -1,6 +1,6 @@
 #include "template/extensions/color_hsv.h"
 
-#include "engine/core/math.h"
+#include "engine/core/hsv.h"
 
 namespace KivoGames {
 
@@ -12,24 +12,15 @@ ColorHSV::ColorHSV(float hue, float saturation, float value, float alpha)
 ColorHSV::ColorHSV(int hue, int saturation, int value, int alpha)
     : ColorHSV(hue / 255.0f, saturation / 255.0f, value / 255.0f, alpha / 255.0f) {}
 
-ColorHSV::ColorHSV(Color color) : v(std::max({color.r, color.g, color.b})), a(color.a) {
-    const float chroma = v - std::min({color.r, color.g, color.b});
-    if (chroma == 0 || v == 0) {
-        return;
-    }
-    const float sixths = v == color.r   ? (color.g - color.b) / chroma
-                         : v == color.g ? (color.b - color.r) / chroma + 2
-                                        : (color.r - color.g) / chroma + 4;
-    h = glm::fract(sixths / 6);
-    s = chroma / v;
+ColorHSV::ColorHSV(Color color) : a(color.a) {
+    const Vec3 hsv = ToHsv(color);
+    h = hsv.x;
+    s = hsv.y;
+    v = hsv.z;
 }
 
 ColorHSV::operator Color() const {
-    const auto channel = [this](float sixthsAhead) {
-        const float sixths = glm::mod(h * 6 + sixthsAhead, 6.0f);
-        return v * (1 - s * Clamp01(std::min(sixths, 4 - sixths)));
-    };
-    return {channel(5), channel(3), channel(1), a};
+    return FromHsv({h, s, v}, a);
 }
 
 ColorHSV ColorHSV::Lerp(ColorHSV from, ColorHSV to, float t) {
