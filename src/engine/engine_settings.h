@@ -10,6 +10,8 @@ struct EngineSettings final : Asset {
 
     std::string productName;
     std::string version;
+    /// The name by which stores know the game, such as "com.example.game".
+    std::string identifier;
     /// The build list: the paths of the scenes that can be loaded. A run opens with the first.
     std::vector<std::string> scenes;
     /// From back to front.
