@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/text/localization.h"
+#include "providers/remote/web_remote_values.h"
 
 namespace checking {
 
@@ -63,7 +64,7 @@ void CheckBuildList(Findings& findings) {
 void CheckDocuments(Findings& findings) {
     findings.Try("settings/engine", [&] { CheckBuildList(findings); });
     for (const std::string& path : Assets().ListDocuments()) {
-        if (!Localizer::IsTermTable(path)) {
+        if (!Localizer::IsTermTable(path) && path != providers::WebRemoteValues::SHIPPED_DOCUMENT) {
             findings.Try(path, [&] { CheckDocument(findings, path); });
         }
     }
