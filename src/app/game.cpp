@@ -2,13 +2,16 @@
 
 #include "app/game_types.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/files.h"
+#include "providers/local_providers.h"
 
 namespace app {
 
-Game::Game(const LaunchOptions& launch, engine::RunOptions run, const engine::Callback& prepare)
+Game::Game(const LaunchOptions& launch, engine::RunOptions run, const engine::Callback& prepare,
+           providers::DeviceServices device)
     : application(std::move(run)) {
     RegisterGameTypes(engine::Types());
-    InstallServices(launch.servicesFile);
+    InstallServices(launch.servicesFile, std::move(device));
     if (launch.isDev) {
         InstallDeveloperTools();
     }
@@ -22,7 +25,17 @@ Game::~Game() {
     application.SetPaused(true);
 }
 
-void Game::InstallServices([[maybe_unused]] const std::string& servicesFile) {}
+void Game::InstallServices(const std::string& servicesFile, providers::DeviceServices device) {
+    providers::ServiceOptions options;
+    if (!servicesFile.empty()) {
+        const std::optional<std::string> text = engine::Files().Read(servicesFile);
+        if (!text) {
+            throw std::runtime_error("there is no file " + servicesFile);
+        }
+        engine::FromJson(options, *text, servicesFile);
+    }
+    providers::Install(providers::MakeLocalProviders(options, std::move(device)));
+}
 
 void Game::InstallDeveloperTools() {
     engine::Log().KeepOn();

@@ -1,8 +1,14 @@
 #include "app/game_types.h"
 
+#include "framework/framework_types.h"
+#include "providers/local_providers.h"
+
 namespace app {
 
 // One line a layer, from the bottom up.
-void RegisterGameTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void RegisterGameTypes(engine::TypeRegistry& types) {
+    providers::RegisterProviderTypes(types);
+    KivoGames::Framework::RegisterFrameworkTypes(types);
+}
 
 } // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/ads/ad_service.h"
+
+namespace KivoGames::Framework::Ads::Mediation {
+
+/// Advertising through the ad-mediation service.
+class MediationAdService final : public AdService {
+public:
+    explicit MediationAdService(std::shared_ptr<Analytics::KivoAnalytics> analytics)
+        : kivoAnalytics(std::move(analytics)) {}
+
+    void Init(const AdUnitDetails& adUnits, engine::Callback onCompleted) override;
+    void OnInitialized() override;
+    engine::RoutineHandle GameReadyToStart() override;
+
+    void ShowInterstitial(const std::string& placement, engine::Callback onComplete) override;
+    void ForceToShowInterstitial(engine::Callback onComplete) override;
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> onComplete) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+
+    void SetConsent(bool consent) override;
+    bool ShouldShowConsent() const override;
+
+    bool HasRewardedVideo() const override { return rewardedVideoAd && rewardedVideoAd->IsLoaded(); }
+    bool HasInterstitial() const override { return interstitialAd && interstitialAd->IsLoaded(); }
+    bool IsBannerShowing() const override { return bannerShown; }
+    int GetSecondsSinceLastAd() const override;
+
+private:
+    engine::Routine CompleteTimeout(float seconds);
+    engine::Routine CRRequestFirstAdverts();
+    void CreateAdObjects();
+    void HandOverEarlyConsent();
+    /// Why no interstitial can be shown now, or empty.
+    std::string_view InterstitialRefusal(bool obeysConditions) const;
+    void PrepareInterstitial(engine::Callback onComplete);
+
+    std::shared_ptr<Analytics::KivoAnalytics> kivoAnalytics;
+    std::string bannerAdUnit;
+    std::string interstitialAdUnit;
+    std::string rewardedVideoAdUnit;
+
+    engine::Callback onInitCompleted;
+    bool completedReturned = false;
+    bool isSdkInitialized = false;
+    /// Empty until SetConsent.
+    std::optional<bool> isConsentGiven;
+
+    bool bannerShown = false;
+    /// The last wish from before the service had started.
+    bool bannerShouldShow = false;
+    /// Seconds since 1970.
+    std::optional<double> lastAdShowTime;
+};
+
+} // namespace KivoGames::Framework::Ads::Mediation

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/ads/ad_object.h"
+
+namespace KivoGames::Framework::Ads {
+
+/// The life of a rewarded advert, whichever service supplies it.
+class RewardedVideoAd : public FullScreenAd {
+public:
+    static constexpr std::string_view TAG = "RewardedVideoAd";
+
+    void Fetch() override;
+    void Show(const std::string& newPlacement) override;
+    /// Answers a show. The next advert is asked for only without success, so after a reward by the close that follows.
+    void Complete(bool success);
+
+    void OnShowCallback() const;
+    void OnAdLoadedCallback();
+    void OnAdFailedCallback(const std::string& error);
+    void OnAdFailedToPlayCallback(const std::string& error);
+    void OnAdClosedCallback();
+    void OnAdReceivedRewardCallback();
+
+    /// With whether the player earned the reward. Its listeners are for one show.
+    engine::Event<bool> OnComplete;
+
+protected:
+    RewardedVideoAd(std::shared_ptr<Analytics::KivoAnalytics> analytics, std::string mediationName, std::string unit,
+                    bool fetchesAutomatically);
+
+    void UnregisterEvents() override;
+    bool IsFetching() const { return requestedTime.has_value(); }
+
+private:
+    /// The game time of the request that is outstanding.
+    std::optional<double> requestedTime;
+};
+
+} // namespace KivoGames::Framework::Ads

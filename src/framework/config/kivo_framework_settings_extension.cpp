@@ -1,0 +1,160 @@
+#include "framework/config/kivo_framework_settings_extension.h"
+
+#include "engine/application.h"
+#include "engine/storage/files.h"
+#include "framework/config/kivo_config_attribute.h"
+#include "framework/config/kivo_config_value.h"
+#include "framework/config/string_stream_format.h"
+#include "providers/analytics/event_parameters.h"
+#include "providers/providers.h"
+#include "providers/remote/remote_values.h"
+
+namespace KivoGames::Framework::Settings::Extensions {
+
+using namespace engine;
+using Config::KivoConfigValue;
+using Config::Attributes::KivoConfigAttribute;
+
+namespace {
+
+void ForEachRemoteKey(FunctionRef<void(const Field&, const KivoConfigAttribute&)> visit) {
+    for (const Field& field : DescriptionOf<KivoFrameworkSettings>().fields) {
+        for (const KivoConfigAttribute* mark : field.Marks<KivoConfigAttribute>()) {
+            visit(field, *mark);
+        }
+    }
+}
+
+std::string FieldJson(const Field& field, const void* object) {
+    return Writer::Text([&](Writer writer) { field.Write(object, writer); });
+}
+
+void SetFromJson(const Field& field, void* object, const std::string& json) {
+    const auto document = ParseJson(json, field.Name());
+    const ReadContext context{field.Name(), UnknownFields::Skip};
+    const Reader reader(*document, context);
+    // A dry run first, so that a value that fails halfway leaves the field alone.
+    field.type->read(field.type->make().get(), reader);
+    field.Read(object, reader);
+}
+
+template <class T>
+T Fitting(std::optional<T> view, std::string_view expected) {
+    if (!view) {
+        throw DataError(fmt::format("it is not {}", expected));
+    }
+    return *view;
+}
+
+void SetFromText(const Field& field, void* object, const KivoConfigValue& value) {
+    if (field.Is<std::string>()) {
+        field.Set(object, value.StringValue());
+    } else if (field.Is<char>()) {
+        const std::string& text = value.StringValue();
+        field.Set(object, Fitting(text.empty() ? std::nullopt : std::optional(text.front()), "a character"));
+    } else if (field.Is<int>()) {
+        field.Set(object, static_cast<int>(Fitting(value.LongValue(), "a whole number")));
+    } else if (field.Is<double>()) {
+        field.Set(object, Fitting(value.DoubleValue(), "a number"));
+    } else if (field.Is<float>()) {
+        const double number = Fitting(value.DoubleValue(), "a number");
+        if (std::abs(number) > std::numeric_limits<float>::max()) {
+            throw DataError("it is too large");
+        }
+        field.Set(object, static_cast<float>(number));
+    } else if (field.Is<bool>()) {
+        field.Set(object, Fitting(value.BooleanValue(), "true or false"));
+    }
+}
+
+void KeepAside(const std::string& path) {
+    try {
+        LogWarning("It is kept as {}.", Files().KeepAside(path));
+    } catch (const std::system_error& error) {
+        LogError("It cannot be kept aside: {}", error.what());
+    }
+}
+
+} // namespace
+
+std::string SettingsFilePath(const KivoFrameworkSettings& record) {
+    return App().DataPath(fmt::format("{}.pso", record.Name()));
+}
+
+bool LoadFrameworkSettings(KivoFrameworkSettings& record) {
+    const std::string path = SettingsFilePath(record);
+    try {
+        const std::optional<std::string> bytes = Files().Read(path);
+        if (bytes) {
+            FromJson(record, Config::DecodeStringStream(*bytes), path, UnknownFields::Skip);
+        }
+        return bytes.has_value();
+    } catch (const std::runtime_error& error) {
+        LogError("The settings file cannot be read: {}", error.what());
+        KeepAside(path);
+        return false;
+    }
+}
+
+void SaveFrameworkSettings(const KivoFrameworkSettings& record) {
+    try {
+        Files().Replace(SettingsFilePath(record), Config::EncodeStringStream(ToJson(record)));
+    } catch (const std::system_error& error) {
+        LogError("The settings file cannot be written: {}", error.what());
+    }
+}
+
+void SetConfigValues(KivoFrameworkSettings& record) {
+    ForEachRemoteKey([&](const Field& field, const KivoConfigAttribute& mark) {
+        const std::optional<std::string> text = providers::Outside().remoteValues->Find(mark.Id);
+        if (!text) {
+            return;
+        }
+        try {
+            if (mark.IsJson) {
+                SetFromJson(field, &record, *text);
+            } else {
+                SetFromText(field, &record, KivoConfigValue(*text));
+            }
+        } catch (const DataError& error) {
+            LogWarning("The remote value \"{}\" is ignored: {}.", mark.Id, error.what());
+        }
+    });
+}
+
+std::vector<ConfigDetails> GetDefaultConfigDetails(const KivoFrameworkSettings& record) {
+    std::vector<ConfigDetails> details;
+    ForEachRemoteKey([&](const Field& field, const KivoConfigAttribute& mark) {
+        details.push_back({mark.Id, mark.IsJson ? FieldJson(field, &record) : FieldText(field, &record)});
+    });
+    return details;
+}
+
+NameMap<std::string> GetConfigValues(const KivoFrameworkSettings& record) {
+    NameMap<std::string> values;
+    for (ConfigDetails& entry : GetDefaultConfigDetails(record)) {
+        values.emplace(std::move(entry.Key), std::move(entry.Value));
+    }
+    return values;
+}
+
+std::string FieldText(const Field& field, const void* object) {
+    if (field.Is<KivoPlatformSpecificString>()) {
+        return field.Get<KivoPlatformSpecificString>(object).Value();
+    }
+    if (field.Is<std::string>()) {
+        return field.Get<std::string>(object);
+    }
+    if (field.Is<char>()) {
+        return {field.Get<char>(object)};
+    }
+    if (field.Is<bool>()) {
+        return providers::TextOf(field.Get<bool>(object));
+    }
+    if (field.Is<float>()) {
+        return providers::TextOf(field.Get<float>(object));
+    }
+    return FieldJson(field, object);
+}
+
+} // namespace KivoGames::Framework::Settings::Extensions
