@@ -11,9 +11,7 @@ using SaveValue = std::variant<bool, int, float, double, engine::Color>;
 using SaveData = engine::NameMap<SaveValue>;
 
 template <class T>
-concept SaveType = requires(T value) {
-    SaveValue(std::in_place_type<T>, value);
-};
+concept SaveType = std::constructible_from<SaveValue, std::in_place_type_t<T>>;
 
 enum class SaveFormat { Binary, JSON };
 
@@ -21,8 +19,15 @@ constexpr auto EnumNames(SaveFormat) {
     return engine::Names("Binary", "JSON");
 }
 
-/// "bool", "int", "float", "double" or "color".
-std::string_view TypeNameOf(const SaveValue& value);
+constexpr auto SAVE_TYPE_NAMES = engine::Names("bool", "int", "float", "double", "color");
+static_assert(SAVE_TYPE_NAMES.size() == std::variant_size_v<SaveValue>);
+
+constexpr std::string_view TypeNameOf(const SaveValue& value) {
+    return SAVE_TYPE_NAMES[value.index()];
+}
+
+/// Some value of the type at that position. Throws engine::DataError when there is no such type.
+SaveValue BlankValue(std::size_t typePosition);
 
 // Both forms give every value back with its exact type. The readers take any bytes at all, and throw
 // engine::DataError for those that are not a whole save of their form.

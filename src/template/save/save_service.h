@@ -18,7 +18,7 @@ public:
     static std::string SaveFullPath();
     static SaveFormat DataFormat();
     /// The live objects whose fields have been loaded or saved, in the order first met.
-    static std::vector<engine::Ref<engine::Component>> Savables();
+    static const std::vector<engine::Ref<engine::Component>>& Savables();
 
     static bool HasSave();
     /// Only the file goes; what is in memory is written again on the way to the background.
@@ -71,8 +71,6 @@ public:
     void Write();
 
 private:
-    struct Memory;
-
     template <class T>
     static constexpr T Zero() {
         if constexpr (std::same_as<T, engine::Color>) {
@@ -92,8 +90,6 @@ private:
     void OnApplicationPause(bool isPaused) override;
     /// Services that go away together with the registry object no longer save themselves.
     void OnDisable() override { SaveAll(); }
-
-    static Memory& Shared();
 };
 
 } // namespace KivoGames::SaveSystem

@@ -60,6 +60,9 @@ public:
     void LevelLoaded(const engine::AssetRef<ILevel>& level, engine::Ref<engine::Owner> levelRef = {}) override;
     void LevelUnLoaded(const engine::AssetRef<ILevel>& level) override { OnLevelUnLoaded(level); }
 
+    /// As a player counts: from one.
+    std::int64_t DisplayedLevelNumber() const { return std::int64_t{currentLevelNumber} + 1; }
+
     /// The first controller whose class is exactly `T`.
     template <class T>
     engine::Ref<T> GetController() const {

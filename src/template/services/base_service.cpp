@@ -1,0 +1,45 @@
+#include "template/services/base_service.h"
+
+#include "template/save/save_service.h"
+
+namespace KivoGames {
+using SaveSystem::SaveService;
+
+void ServiceComponent::Init() {
+    if (stage != Stage::Waiting) {
+        return;
+    }
+    // It stays so if registering throws.
+    stage = Stage::Refused;
+    Register();
+    stage = Stage::Registered;
+
+    SetDefaults();
+    SaveService::Instance()->SaveDefaults(this);
+    Load();
+    Initialize();
+}
+
+void ServiceComponent::Load() {
+    SaveService::Instance()->Load(this);
+}
+
+void ServiceComponent::Save() {
+    SaveService::Instance()->Save(this);
+}
+
+void ServiceComponent::OnDestroy() {
+    // A refused service holds no progress, and the place in the registry is another's.
+    if (stage != Stage::Registered || !Kivo::HasInstance()) {
+        return;
+    }
+    Unregister();
+    // A save service that went first has taken everyone's fields on its way out.
+    if (SaveService::Instance()) {
+        Save();
+    }
+    DeInitialize();
+    ForgetInstance();
+}
+
+} // namespace KivoGames
