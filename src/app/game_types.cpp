@@ -2,6 +2,7 @@
 
 #include "framework/framework_types.h"
 #include "providers/local_providers.h"
+#include "template/template_types.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ namespace app {
 void RegisterGameTypes(engine::TypeRegistry& types) {
     providers::RegisterProviderTypes(types);
     KivoGames::Framework::RegisterFrameworkTypes(types);
+    KivoGames::RegisterTemplateTypes(types);
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "template/template_types.h"
 
+#include "template/extensions/adapting_drag_threshold.h"
+#include "template/extensions/keep_across_scenes.h"
 #include "template/save/data_service.h"
 #include "template/save/save_service.h"
 #include "template/services/app_service.h"
@@ -47,6 +49,7 @@ void RegisterTemplateTypes(engine::TypeRegistry& types) {
     types.Add<DefaultButton, DefaultToggleButton, ToggleMusicButton, ToggleHapticButton, ToggleSoundButton,
               ToggleSettingsButton, CustomToggleButtonBehaviour, KivoButtonHaptic, LevelIndicatorHandler,
               RetryButtonHandler>();
+    types.Add<Utilities::AdaptingDragThreshold, Utilities::KeepAcrossScenes>();
 }
 
 } // namespace KivoGames

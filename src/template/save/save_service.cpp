@@ -166,8 +166,8 @@ void SaveService::LoadFields(Component& target) {
 }
 
 void SaveService::SaveFields(Component& source) {
-    ForEachSavedField(source,
-                      [&](const std::string& key, const Field& field, void* object) { Set(key, ValueOf(field, object)); });
+    ForEachSavedField(
+        source, [&](const std::string& key, const Field& field, void* object) { Set(key, ValueOf(field, object)); });
 }
 
 void SaveService::SaveAll() {
