@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace LookCloser {
+
+/// Adds the game's own components and assets.
+void RegisterGameplayTypes(engine::TypeRegistry& types);
+
+} // namespace LookCloser
