@@ -33,7 +33,6 @@ public:
     static void Describe(engine::Fields<FlowManager>& fields);
 
     void Initialize() override;
-    void DeInitialize() override;
 
     /// With the sub-steps now asked for.
     engine::Event<const LevelStep&, const SubStepList&> OnLevelSubStepChanged;
@@ -96,7 +95,8 @@ private:
     int GetMaxSafeOrder() const;
 
     void HandleTool();
-    void RemoveTool();
+    /// An empty template leaves no lens.
+    void ReplaceTool(engine::Ref<UncoverTool> toolTemplate);
     /// Makes the pictures' layers and answer areas match the lens, or the lack of one.
     void ApplyToolToPictures();
     void ActiveUncoverToolAppearCompleteSingleFire();

@@ -2,7 +2,7 @@
 
 #include "gameplay/level/level.h"
 #include "providers/analytics/event_parameters.h"
-#include "template/services/level/base_level_controller.h"
+#include "template/services/levels/base_level_controller.h"
 
 namespace LookCloser {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset_reference.h"
 #include "gameplay/level/level_step.h"
-#include "template/services/level/base_level.h"
+#include "template/services/levels/base_level.h"
 
 namespace LookCloser {
 

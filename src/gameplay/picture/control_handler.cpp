@@ -93,18 +93,23 @@ void ControlHandler::ZoomGesture_StateUpdated(Gesture& gesture) {
 }
 
 void ControlHandler::PanGesture_StateUpdated(Gesture& gesture) {
-    if (gesture.State() == GestureState::Ended) {
-        return;
-    }
+    const Vec2 lensWay = gesture.Delta() * GetScreenSizeDeltaMultiplier();
     if (gesture.State() == GestureState::Began) {
-        // A quick finger may be off the grip by now, so what counts is where it came down.
-        if (const auto lens = FirstHit<UncoverToolMovement>(HitsAt(gesture.StartFocus()))) {
+        if (const auto lens = FirstHit<UncoverToolMovement>(HitsAt(gesture.Focus()))) {
+            lens->Move(lensWay);
             activeUncoverToolMovement = lens;
         }
+    } else if (gesture.State() == GestureState::Executing) {
+        if (activeUncoverToolMovement) {
+            activeUncoverToolMovement->Move(lensWay);
+        } else {
+            PanPicture(gesture);
+        }
     }
-    if (activeUncoverToolMovement) {
-        activeUncoverToolMovement->Move(gesture.Delta() * GetScreenSizeDeltaMultiplier());
-    } else if (const Ref<Composition> picture = RaycastComposition(gesture.StartFocus())) {
+}
+
+void ControlHandler::PanPicture(const Gesture& gesture) {
+    if (const Ref<Composition> picture = RaycastComposition(gesture.StartFocus())) {
         const Vec2 shift = gesture.Delta() / static_cast<float>(Device().screenSize.x) * panSpeed;
         OnGameAreaPan(*picture, shift * GetScreenSizeDeltaMultiplier());
         LogInfo("Composition Panned: {} Value: ({:.2f}, {:.2f})", picture->Object().name, shift.x, shift.y);

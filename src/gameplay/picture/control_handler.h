@@ -38,6 +38,7 @@ private:
     void TapGesture_StateUpdated(engine::Gesture& gesture);
     void ZoomGesture_StateUpdated(engine::Gesture& gesture);
     void PanGesture_StateUpdated(engine::Gesture& gesture);
+    void PanPicture(const engine::Gesture& gesture);
     void CheckHintTouch(const engine::Gesture& gesture);
     void CheckActorTouch(const engine::Gesture& gesture);
 

@@ -1,6 +1,7 @@
 #include "gameplay/tools/naked_vision_mask_handler.h"
 
 #include "gameplay/flow/flow_manager.h"
+#include "template/extensions/graphic_extensions.h"
 
 namespace LookCloser {
 
@@ -26,7 +27,7 @@ void NakedVisionMaskHandler::OnLevelSubStepChanged(const LevelStep& step, const 
 void NakedVisionMaskHandler::SetVeiled(bool isVeiled) {
     constexpr float VEIL_ALPHA = 0.3f;
     if (std::exchange(isActive, isVeiled) != isVeiled) {
-        sr->color.a = isVeiled ? VEIL_ALPHA : 0;
+        KivoGames::SpriteExtensions::SetAlpha(*sr, isVeiled ? VEIL_ALPHA : 0);
     }
 }
 
