@@ -1,6 +1,7 @@
 #include "app/game_types.h"
 
 #include "framework/framework_types.h"
+#include "gameplay/gameplay_types.h"
 #include "providers/local_providers.h"
 #include "template/template_types.h"
 
@@ -11,6 +12,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     providers::RegisterProviderTypes(types);
     KivoGames::Framework::RegisterFrameworkTypes(types);
     KivoGames::RegisterTemplateTypes(types);
+    LookCloser::RegisterGameplayTypes(types);
 }
 
 } // namespace app
