@@ -1,7 +1,7 @@
 #include "gameplay/effects/background_material_controller.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "gameplay/configuration_service.h"
 
 namespace LookCloser {
@@ -19,7 +19,7 @@ void BackgroundMaterialController::OnCreate() {
         background.material = isBlurred ? blurMaterial : defaultMaterial;
         background.color = Color::FromBytes(40, 40, 40, 100);
     };
-    if (const Ref<RawImage> image = Get<RawImage>()) {
+    if (const Ref<Graphic> image = Get<Graphic>()) {
         dress(*image);
     } else {
         dress(*Get<SpriteRenderer>());

@@ -5,7 +5,7 @@
 
 namespace LookCloser {
 
-/// Gives the raw image on its object, or else the sprite, a dark see-through tint and a plain or blurred material.
+/// Gives the UI image on its object, or else the sprite, a dark see-through tint and a plain or blurred material.
 class BackgroundMaterialController final : public engine::Component {
 public:
     static void Describe(engine::Fields<BackgroundMaterialController>& fields);

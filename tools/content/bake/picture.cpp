@@ -16,6 +16,10 @@ namespace {
 constexpr double ICON_SIZE = 192;
 /// How far a moving part is kept beyond the picture's edge, from where it may swing into view.
 constexpr double OVERHANG = 30;
+/// Over the whole range of a pinch, this keeps what is between the fingers close to them.
+constexpr double ZOOM_PAN_MULTIPLIER = 1.6;
+/// In zoom a second: a picture is whole again before the next question is open.
+constexpr double ZOOM_SPEED = 4;
 
 bool IsNotStill(Element element) {
     return element.attribute("data-answer") || element.attribute("data-motion");
@@ -45,7 +49,10 @@ public:
             children.push_back(Figure(name, figure));
             actors.push_back("@" + children.back()["name"].get<std::string>());
         }
-        const Json composition{{"compositionActors", actors}, {"spriteDefaultMaterial", "materials/sprite"}};
+        const Json composition{{"compositionActors", actors},
+                               {"spriteDefaultMaterial", "materials/sprite"},
+                               {"zoomPanMultiplier", ZOOM_PAN_MULTIPLIER},
+                               {"doubleClickZoomSpeed", ZOOM_SPEED}};
         bench.WriteDocument(path, {{"name", file.Name().stem().string()},
                                    {"components", {{"Composition", composition}}},
                                    {"children", children},
