@@ -161,6 +161,15 @@ Routine BasePanel::CRDisappearProgress() {
     co_await NextFrame();
 }
 
+void BasePanel::ForgetPastUse() {
+    isVisible = false;
+    RemoveAppearListeners();
+    RemoveDissappearListeners();
+    for (EventList<>* event : {&onPreAppear, &onPostAppear, &onPreDisappear, &onPostDisappear}) {
+        event->Clear();
+    }
+}
+
 void BasePanel::RemoveAppearListeners() {
     onAppearStarted.Clear();
     onAppearCompleted.Clear();

@@ -72,6 +72,9 @@ protected:
     virtual void DisappearCompleted() {}
     virtual void PostDisappear() {}
 
+    /// For a panel that passes to a new user: it counts as hidden again and drops every listener added by code.
+    void ForgetPastUse();
+
 private:
     void InternalInitialize();
     engine::Routine CRAppear(Timing delay, Timing duration);
