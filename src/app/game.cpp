@@ -2,10 +2,25 @@
 
 #include "app/game_types.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/templates.h"
 #include "engine/storage/files.h"
+#include "extras/currency/currency_panel_handler.h"
 #include "providers/local_providers.h"
 
 namespace app {
+namespace {
+
+/// The game itself has no use for a currency. The counter comes and goes with the scene whose camera draws it.
+void ShowCurrencyCounter() {
+    KivoGames::CurrencySystem::CurrencyPanelHandler::EnableGiftKey();
+    engine::Scenes().OnSceneLoaded.Add(&engine::App(), [](engine::Scene& scene) {
+        if (scene.IsCalled("Game")) {
+            engine::Instantiate(engine::LoadTemplate("templates/extras/currency/counter"), &scene.Top());
+        }
+    });
+}
+
+} // namespace
 
 Game::Game(const LaunchOptions& launch, engine::RunOptions run, const engine::Callback& prepare,
            providers::DeviceServices device)
@@ -39,6 +54,7 @@ void Game::InstallServices(const std::string& servicesFile, providers::DeviceSer
 
 void Game::InstallDeveloperTools() {
     engine::Log().KeepOn();
+    ShowCurrencyCounter();
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 
+#include "extras/extras_types.h"
 #include "framework/framework_types.h"
 #include "gameplay/gameplay_types.h"
 #include "providers/local_providers.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     KivoGames::Framework::RegisterFrameworkTypes(types);
     KivoGames::RegisterTemplateTypes(types);
     LookCloser::RegisterGameplayTypes(types);
+    KivoGames::RegisterExtrasTypes(types);
 }
 
 } // namespace app
