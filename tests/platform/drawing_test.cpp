@@ -105,6 +105,14 @@ TEST_F(Drawing, SortsByCameraThenLayerThenOrderThenArrival) {
     EXPECT_EQ(Rendering().BatchCount(), 1);
 }
 
+TEST_F(Drawing, AClipRoundsItsCornersAtItsOwnScale) {
+    Make(R"({"components": {"Canvas": {}}, "children": [
+        {"size": [400, 400], "scale": 2, "components": {"Clip": {"cornerRadius": 200}}, "children": [
+            {"size": [900, 900], "components": {"Image": {}}}]}]})");
+    Step();
+    ExpectPixels({{{135 + 97, 240}, WHITE}, {{135 + 68, 240 + 68}, WHITE}, {{135 + 74, 240 + 74}, BLACK}});
+}
+
 TEST_F(Drawing, KeepsSpritesUprightAndSlicedMarginsAtTheirSize) {
     const auto box = Box({{10, 10}, {100, 200}}, WHITE);
     box->sprite = MakeSprite({12, 12}, [](Vec2i texel) { return texel.y < 3 ? RED : texel.x < 2 ? BLUE : GREEN; });

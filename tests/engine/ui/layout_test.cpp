@@ -28,6 +28,19 @@ TEST_F(LayoutTest, NestedRowsAndLabelsSettleInOneFrame) {
     EXPECT_THAT(column->Find("B")->LocalPosition(), IsNear(40, -30));
 }
 
+TEST_F(LayoutTest, ASqueezingRowShortensOnlyWhatOverflows) {
+    const auto row = Make(R"({"size": [400, 50], "components": {"RowLayout": {"spacing": 20, "squeezes": true}},
+        "children": [{"size": [100, 50]}, {"size": [200, 50]}]})",
+                          canvas);
+    Step();
+    EXPECT_THAT(row->Child(1).Size(), IsNear(200, 50));
+
+    row->SetSize({170, 50});
+    Step(2);
+    EXPECT_THAT(row->Child(0).Size(), IsNear(50, 50));
+    EXPECT_THAT(row->Child(1).Size(), IsNear(100, 50));
+}
+
 TEST_F(LayoutTest, GridFillsRowsAndCentresAShortOne) {
     const auto grid = Make(R"({"size": [340, 0], "components": {
         "GridLayout": {"cellSize": [100, 50], "spacing": [20, 10]}, "SizeFromContent": {}},
