@@ -50,6 +50,12 @@ constexpr auto COMMANDS = std::to_array<Command>({
     {"foreground", "comes back to it", [](Session& s, Arguments) { s.player.SetInBackground(false); }},
     {"shot FILE.png", "saves a screenshot", [](Session& s, Arguments a) { s.Screenshot().WritePng(a.Word(0)); }},
     {"monkey N", "makes N random gestures, waits and pauses", RunMonkey},
+    {"settle", "gets past what is in the way, until a tap on a picture counts",
+     [](Session& s, Arguments) { s.solver.Settle(); }},
+    {"find", "settles and taps the next answer, through the lens if need be",
+     [](Session& s, Arguments) { s.solver.Find(); }},
+    {"solve N", "finishes N levels and settles in the next",
+     [](Session& s, Arguments a) { s.solver.Solve(a.Count(0)); }},
     {"state", "prints one line of JSON", [](Session& s, Arguments) { s.output << State() << std::endl; }},
 });
 

@@ -26,6 +26,7 @@ long FramesIn(double seconds) {
 } // namespace
 
 void Player::Step() {
+    secondsPlayed += FRAME_SECONDS;
     secondsSinceFrame += FRAME_SECONDS;
     if (!App().IsPaused()) {
         App().Tick(std::exchange(secondsSinceFrame, 0));

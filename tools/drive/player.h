@@ -18,6 +18,9 @@ public:
     /// False if the condition does not come to hold within that time.
     [[nodiscard]] bool WaitUntil(engine::FunctionRef<bool()> condition, double seconds);
 
+    /// In the background too.
+    double SecondsPlayed() const { return secondsPlayed; }
+
     void Tap(engine::Vec2 point);
     void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
     /// Two fingers on either side of `centre` end `factor` times as far apart as they began.
@@ -37,6 +40,7 @@ private:
     /// Puts a finger on each stroke, moves them all evenly and lifts them.
     void Touch(std::initializer_list<Stroke> strokes, double seconds);
 
+    double secondsPlayed = 0;
     double secondsSinceFrame = 0;
     int nextTouchId = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "drive/monkey.h"
+#include "drive/solver.h"
 #include "platform/window.h"
 
 #include <iosfwd>
@@ -37,6 +38,7 @@ public:
 
     Player player;
     Monkey monkey;
+    Solver solver{player};
     std::ostream& output;
 
 private:

@@ -72,6 +72,7 @@ public:
 
     void FillStateDictionary(providers::EventParameters& parameters, bool shouldAddInGameData) const;
 
+    UncoverToolsDictionary uncoverTools;
     /// Those of the current step, in the order found.
     SubStepList levelSubstepsFound;
 
@@ -108,7 +109,6 @@ private:
     engine::Ref<SubStepVisualizer> hintCircleSecondary;
     engine::Ref<SubStepVisualizer> hintCross;
     HintCirclesDictionary hintCircles;
-    UncoverToolsDictionary uncoverTools;
     engine::Vec2 hintParticleSpawnInterval{0.05f, 0.15f};
     engine::Vec2i hintParticleAmountToSpawn{30, 40};
     engine::Ref<FlowingObject> flowingObjectTemplate;

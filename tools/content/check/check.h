@@ -14,5 +14,7 @@ Findings CheckContent();
 void CheckDocuments(Findings& findings);
 /// Every term stands in one table and in every language, in characters that the font has.
 void CheckTerms(Findings& findings);
+/// Every level has its texts, and every step of it can be won with a finger.
+void CheckLevels(Findings& findings);
 
 } // namespace checking
