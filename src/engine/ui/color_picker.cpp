@@ -113,7 +113,8 @@ void ColorPicker::OnDrag(const PointerEvent& event) {
     } else {
         return;
     }
-    current = FromHsv({hue, shade.x, shade.y}, current.a);
+    // It has no control for alpha, so a pick that began from a clear colour could never be seen.
+    current = FromHsv({hue, shade.x, shade.y}, current.a > 0 ? current.a : 1);
     Show();
 }
 
