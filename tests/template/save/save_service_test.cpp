@@ -1,0 +1,184 @@
+#include "template/save/save_service.h"
+
+#include "engine/storage/preferences.h"
+#include "support/failing_disk.h"
+#include "template/sample_game.h"
+#include "template/save/data_service.h"
+#include "template/services/kivo_settings.h"
+#include "template/services/music_service.h"
+
+namespace {
+
+using namespace engine;
+using namespace KivoGames;
+using namespace KivoGames::SaveSystem;
+using DataSystem::DataService;
+
+class Saving : public support::SampleGame {
+protected:
+    Saving() { options.files = &disk; }
+
+    void OnLaunched() override {
+        SampleGame::OnLaunched();
+        Kivo::Settings().saveFormat = format;
+    }
+
+    static std::string Path() { return SaveService::SaveFullPath(); }
+    static int WinsInFile() { return std::get<int>(ReadJsonSave(*Files().Read(Path())).at("Kivo.Game.GamesWon")); }
+    static void VisitBackground(FunctionRef<void()> meanwhile = [] {}) {
+        App().SetPaused(true);
+        meanwhile();
+        App().SetPaused(false);
+    }
+
+    support::FailingDisk disk;
+    SaveFormat format = SaveFormat::JSON;
+};
+
+TEST_F(Saving, ProgressSurvivesAReloadAndARestartInBothForms) {
+    for (const SaveFormat form : {SaveFormat::JSON, SaveFormat::Binary}) {
+        format = form;
+        Relaunch();
+        OpenGame();
+        DataService::Instance()->currentLevelStep = 2;
+        Game().StartGame();
+        Game().WinGame();
+        DataService::Instance()->isNewUser = false;
+        SaveService::Instance()->Set("coins", 2.5);
+
+        const auto expectProgress = [] {
+            EXPECT_EQ(Levels().CurrentLevel()->ID(), "b");
+            EXPECT_EQ(Game().gamesStarted, 1);
+            EXPECT_EQ(Game().gamesWon, 1);
+            EXPECT_EQ(Game().CurrentGameState(), GameSystem::GameState::Ready);
+            EXPECT_EQ(DataService::Instance()->currentLevelStep, 0);
+            EXPECT_FALSE(DataService::Instance()->isNewUser);
+            EXPECT_EQ(SaveService::Instance()->Get<double>("coins"), 2.5);
+        };
+        ReloadGame();
+        expectProgress();
+        EXPECT_FALSE(SaveService::HasSave()) << "only the background writes";
+
+        logLines.clear();
+        RestartGame();
+        expectProgress();
+        EXPECT_EQ(std::ranges::count(logLines, "Reading save data from disk..."), 1);
+        SaveService::DeleteSave();
+    }
+}
+
+TEST_F(Saving, AWriteThatFailsAtAnyCallLeavesAWholeFileAndLosesNothing) {
+    OpenGame();
+    VisitBackground();
+    int call = 1;
+    for (bool hasFailed = true; hasFailed; ++call) {
+        const int before = WinsInFile();
+        Game().gamesWon = call;
+        disk.FailCall(call);
+        VisitBackground([&] { hasFailed = disk.Disarm(); });
+
+        EXPECT_THAT(WinsInFile(), testing::AnyOf(hasFailed ? before : call, call));
+        EXPECT_EQ(Game().gamesWon, call);
+    }
+    EXPECT_GT(call, 10);
+    EXPECT_TRUE(Logged("Writing error: "));
+}
+
+TEST_F(Saving, AnUnreadableFileIsKeptAsideBeforeItIsOverwritten) {
+    const std::string otherForm = WriteBinarySave({{"Kivo.Game.GamesWon", 40}});
+    for (const auto& [bytes, suffix] : {std::pair{otherForm, ".bad"}, {"{\"Kivo.Game.Ga", ".bad2"}}) {
+        Relaunch();
+        Files().Replace(Path(), bytes);
+        OpenGame();
+        EXPECT_EQ(Game().gamesWon, 0);
+        VisitBackground();
+        VisitBackground();
+        EXPECT_EQ(Files().Read(Path() + suffix), bytes);
+        EXPECT_EQ(WinsInFile(), 0);
+    }
+    EXPECT_FALSE(Files().Exists(Path() + ".bad3"));
+    EXPECT_TRUE(Logged("Reading error: "));
+}
+
+TEST_F(Saving, TheForegroundTakesAGoodFileAndKeepsTheMemoryOtherwise) {
+    OpenGame();
+    VisitBackground([] { Files().Replace(Path(), WriteJsonSave({{"Kivo.Game.GamesWon", 7}})); });
+    EXPECT_EQ(Game().gamesWon, 7);
+
+    SaveService::Instance()->Set("coins", 9.0);
+    VisitBackground([] { SaveService::DeleteSave(); });
+    VisitBackground([] { Files().Replace(Path(), "damaged"); });
+    EXPECT_EQ(Game().gamesWon, 7);
+    EXPECT_EQ(SaveService::Instance()->Get<double>("coins"), 9);
+
+    VisitBackground();
+    EXPECT_EQ(WinsInFile(), 7);
+    EXPECT_EQ(Files().Read(Path() + ".bad"), "damaged");
+}
+
+TEST_F(Saving, AValueOfTheWrongTypeLeavesItsFieldTheDefault) {
+    Files().Replace(Path(), WriteJsonSave({{"Kivo.Game.GamesStarted", 1.5f}, {"Kivo.Game.GamesWon", 4}}));
+    OpenGame();
+    EXPECT_EQ(Game().gamesStarted, 0);
+    EXPECT_EQ(Game().gamesWon, 4);
+    EXPECT_TRUE(Logged("Kivo.Game.GamesStarted is stored as float"));
+}
+
+TEST_F(Saving, OlderPreferencesCountOnlyUntilTheSaveHasTheKey) {
+    Settings().FreeHintCount = 6;
+    Preferences().SetInt("CurrentLevel", 12);
+    Preferences().SetInt("IsNewUser", 1);
+    OpenGame();
+    EXPECT_EQ(Levels().currentLevelNumber, 12);
+    EXPECT_FALSE(DataService::Instance()->isNewUser);
+    EXPECT_EQ(DataService::Instance()->questionHints, 6);
+    EXPECT_EQ(DataService::Instance()->lastLevelStartEventSent, -1);
+
+    Preferences().SetInt("CurrentLevel", 30);
+    RestartGame();
+    EXPECT_EQ(Levels().currentLevelNumber, 12);
+}
+
+TEST_F(Saving, SingleValuesAreTypedAndBadKeysGiveTheDefault) {
+    OpenGame();
+    SaveService& save = *SaveService::Instance();
+    save.Set("scale", 2.0f);
+    save.SetDefault("scale", 3.0f);
+    save.Set("scale", std::nullopt);
+    save.Set("", 1);
+    save.Load<DataService>(nullptr);
+
+    EXPECT_EQ(save.Get<float>("scale"), 2);
+    EXPECT_THROW(save.Get<double>("scale"), std::runtime_error);
+    EXPECT_EQ(save.Get("", 5), 5);
+    EXPECT_EQ(save.Get<Color>("missing"), (Color{0, 0, 0, 0}));
+    for (const char* line : {"Value is null", "Key is null or empty", "Can't find key: missing. Returning default",
+                             "Loading error: DATASERVICE is null."}) {
+        EXPECT_TRUE(Logged(line)) << line;
+    }
+}
+
+TEST_F(Saving, TheGameComesBackWithItsProgressAfterTheMainSceneWasUnloaded) {
+    OpenGame();
+    int wins = 0;
+    for (const auto& order : {std::array{"Game", "Main"}, std::array{"Main", "Game"}}) {
+        Game().WinGame();
+        MusicSystem::MusicService::Instance()->Toggle();
+        for (const char* scene : order) {
+            Scenes().Unload(Scenes().FindOpen(scene));
+        }
+        Step();
+        EXPECT_FALSE(Kivo::HasInstance());
+
+        Scenes().Load("Main", LoadMode::Additive);
+        FinishLoading();
+        EXPECT_EQ(Game().gamesWon, ++wins);
+        EXPECT_EQ(MusicSystem::MusicService::Instance()->IsMusicEnabled(), wins > 1);
+
+        Game().WinGame();
+        ReloadGame();
+        EXPECT_EQ(Levels().currentLevelNumber, ++wins);
+    }
+}
+
+} // namespace
