@@ -5,6 +5,7 @@
 #include "engine/scene/templates.h"
 #include "engine/storage/files.h"
 #include "extras/currency/currency_panel_handler.h"
+#include "framework/kivo_log.h"
 #include "providers/local_providers.h"
 
 namespace app {
@@ -34,6 +35,10 @@ Game::Game(const LaunchOptions& launch, engine::RunOptions run, const engine::Ca
         prepare();
     }
     engine::Scenes().Load(engine::Scenes().BuildList().at(0), engine::LoadMode::Single);
+    if (launch.isDev) {
+        // Not before: the first scene sets the level that the settings name.
+        KivoGames::Framework::KivoLog::SetLogLevel(KivoGames::Framework::KivoLogLevel::DEBUG);
+    }
 }
 
 Game::~Game() {
