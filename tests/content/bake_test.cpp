@@ -34,9 +34,13 @@ struct Picture final : Component {
     static void Describe(Fields<Picture>& fields) {
         fields.Add("compositionActors", &Picture::actors);
         fields.Add("spriteDefaultMaterial", &Picture::material);
+        fields.Add("zoomPanMultiplier", &Picture::zoomPanMultiplier);
+        fields.Add("doubleClickZoomSpeed", &Picture::doubleClickZoomSpeed);
     }
     std::vector<Ref<Actor>> actors;
     std::string material;
+    float zoomPanMultiplier = 0;
+    float doubleClickZoomSpeed = 0;
 };
 
 std::string Svg(const std::string& body, const std::string& attributes = R"(viewBox="0 0 200 100")") {
