@@ -9,9 +9,10 @@ using Widgets = WidgetRun;
 
 TEST_F(Widgets, TheCameraKeepsItsWidthUpToTheWidestAspect) {
     Device().screenSize = {1080, 2340};
-    const auto camera = Make<Camera>(R"({"components": {"Camera": {}, "OrthoCameraWidthMatcher": {"maxAspect": 0.75}}})");
+    const auto camera =
+        Make<Camera>(R"({"components": {"Camera": {}, "OrthoCameraWidthMatcher": {"maxAspect": 0.75}}})");
     EXPECT_NEAR(camera->orthographicSize, 8.13, 0.01);
-    for (const Vec2i screen : {Vec2i(1536, 2048), Vec2i(1920, 1080)}) {
+    for (const Vec2i& screen : {Vec2i(1536, 2048), Vec2i(1920, 1080)}) {
         Device().screenSize = screen;
         Step();
         EXPECT_NEAR(camera->orthographicSize, 5.0025, 0.001);
