@@ -125,15 +125,10 @@ TEST_F(Judging, ParticlesFlyToTheDotOfTheStepOnceItIsDone) {
 
 TEST_F(Judging, ALaterSearchKeepsTheZoomAndASingleQuestionResetsIt) {
     Play(PICNIC);
-    player.Pinch(NextAnswer(), 1.2f);
-    solver.Find();
-    solver.Find();
-    solver.Settle();
-    EXPECT_NEAR(ZoomOf(0), 1.2f, 0.01f);
-
-    Flow().OnLevelSubStepFound.Add(&App(), [] { Picture(0).SetLocalScale(1.1f); });
-    while (Data().currentLevelStep < 2) {
-        solver.Find();
+    Picture(0).SetLocalScale(2);
+    for (int step = 0; step < 2; step = Data().currentLevelStep) {
+        EXPECT_EQ(ZoomOf(0), 2);
+        Answer(Flow().SubStepsLeft().front());
         solver.Settle();
     }
     EXPECT_EQ(ZoomOf(0), 1);
