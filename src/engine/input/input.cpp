@@ -45,14 +45,10 @@ bool InputState::IsPointerHeld() const {
     return std::ranges::any_of(fingers, &Finger::isPointer);
 }
 
-bool InputState::WasKeyPressed(std::string_view name) const {
-    return std::ranges::find(pressedKeys, name) != pressedKeys.end();
-}
-
 void InputState::Process() {
     wasPointerPressed = wasPointerReleased = false;
-    pressedKeys.clear();
-    typedText.clear();
+    keystrokes.keys.clear();
+    keystrokes.text.clear();
 
     beingHandled.clear();
     std::swap(inbox, beingHandled);

@@ -13,6 +13,14 @@ namespace engine {
 
 class SceneObject;
 
+/// The keys pressed and the text typed in one frame.
+struct Keystrokes {
+    bool Has(std::string_view key) const { return std::ranges::find(keys, key) != keys.end(); }
+
+    std::vector<std::string> keys;
+    std::string text;
+};
+
 /// What the player did. The platform sends it at any time; each frame hands it to the UI, and the touches that the
 /// UI did not take to the gestures. The first finger down is also the pointer.
 class InputState {
@@ -46,8 +54,13 @@ public:
     // These hold for one frame.
     bool WasPointerPressed() const { return wasPointerPressed; }
     bool WasPointerReleased() const { return wasPointerReleased; }
-    bool WasKeyPressed(std::string_view name) const;
-    const std::string& TypedText() const { return typedText; }
+    bool WasKeyPressed(std::string_view name) const { return !keyTaker && keystrokes.Has(name); }
+    std::string TypedText() const { return keyTaker ? "" : keystrokes.text; }
+    /// Whether or not someone has taken them.
+    const Keystrokes& AllKeystrokes() const { return keystrokes; }
+
+    /// While there is one, the game hears no key.
+    Ref<Owner> keyTaker;
 
     /// Whether the platform should also send mouse events for a real finger.
     bool touchesSimulateMouse = true;
@@ -72,8 +85,8 @@ private:
     void Handle(const Touch& touch);
     void Handle(const Hover& hover);
     void Handle(const Pinch& pinch);
-    void Handle(const KeyPress& key) { pressedKeys.push_back(key.name); }
-    void Handle(const Typing& typing) { typedText += typing.text; }
+    void Handle(const KeyPress& key) { keystrokes.keys.push_back(key.name); }
+    void Handle(const Typing& typing) { keystrokes.text += typing.text; }
     void Handle(Cancellation);
     void Begin(const Touch& touch);
     void Continue(Finger& finger, Touch touch);
@@ -86,8 +99,7 @@ private:
     Vec2 pointer;
     bool wasPointerPressed = false;
     bool wasPointerReleased = false;
-    std::vector<std::string> pressedKeys;
-    std::string typedText;
+    Keystrokes keystrokes;
     Ref<SceneObject> touchDots;
 };
 
