@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/arguments.h"
+#include "drive/scrolling.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "drive/state.h"
@@ -28,6 +29,7 @@ void TapNamed(Session& session, Arguments arguments) {
     if (!object) {
         throw std::runtime_error(fmt::format("no active object is named \"{}\"", arguments.Word(0)));
     }
+    ScrollIntoView(session.player, object);
     session.player.Tap(CentreOnScreen(*object));
 }
 
@@ -40,7 +42,7 @@ void RunMonkey(Session& session, Arguments arguments) {
 constexpr auto COMMANDS = std::to_array<Command>({
     {"wait SECONDS", "lets time pass", [](Session& s, Arguments a) { s.player.Wait(a.Seconds(0)); }},
     {"tap X Y", "taps a point", [](Session& s, Arguments a) { s.player.Tap(a.Point(0)); }},
-    {"tap NAME", "taps the centre of the active object of that name", TapNamed},
+    {"tap NAME", "taps the active object of that name, scrolling to it if need be", TapNamed},
     {"drag X1 Y1 X2 Y2 SECONDS", "moves one finger in a straight line",
      [](Session& s, Arguments a) { s.player.Drag(a.Point(0), a.Point(2), a.Seconds(4)); }},
     {"pinch X Y FACTOR", "spreads or closes two fingers around a point",
