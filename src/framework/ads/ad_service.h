@@ -36,8 +36,10 @@ public:
 
     void OnGameStarted();
     void OnGamePlayed();
-    /// Leaves the service without adverts for the rest of the run.
+    /// Leaves the service without adverts until RestoreAds.
     void DestroyAds();
+    /// After DestroyAds, starts over with new adverts. Otherwise it does nothing.
+    virtual void RestoreAds() = 0;
 
     engine::Event<bool> OnRewardedAvailabilityChanged;
     engine::Event<bool> OnInterstitialAvailabilityChanged;

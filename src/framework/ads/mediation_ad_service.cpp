@@ -115,6 +115,14 @@ RoutineHandle MediationAdService::GameReadyToStart() {
     return Start(CRRequestFirstAdverts());
 }
 
+void MediationAdService::RestoreAds() {
+    if (isSdkInitialized && !bannerAd && !interstitialAd && !rewardedVideoAd) {
+        bannerShown = false;
+        CreateAdObjects();
+        GameReadyToStart();
+    }
+}
+
 Routine MediationAdService::CRRequestFirstAdverts() {
     co_await Until([&] { return isSdkInitialized; });
     if (bannerAd && bannerShouldShow) {

@@ -13,6 +13,7 @@ public:
     void Init(const AdUnitDetails& adUnits, engine::Callback onCompleted) override;
     void OnInitialized() override;
     engine::RoutineHandle GameReadyToStart() override;
+    void RestoreAds() override;
 
     void ShowInterstitial(const std::string& placement, engine::Callback onComplete) override;
     void ForceToShowInterstitial(engine::Callback onComplete) override;
