@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/game_types.h"
+#include "devtools/debug_options.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/files.h"
@@ -60,6 +61,7 @@ void Game::InstallServices(const std::string& servicesFile, providers::DeviceSer
 void Game::InstallDeveloperTools() {
     engine::Log().KeepOn();
     ShowCurrencyCounter();
+    devtools::InstallDebugOptions();
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 
+#include "devtools/devtools_types.h"
 #include "extras/extras_types.h"
 #include "framework/framework_types.h"
 #include "gameplay/gameplay_types.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     KivoGames::RegisterTemplateTypes(types);
     LookCloser::RegisterGameplayTypes(types);
     KivoGames::RegisterExtrasTypes(types);
+    devtools::RegisterDevToolsTypes(types);
 }
 
 } // namespace app
