@@ -72,7 +72,12 @@ void StandardSetupDebugOptions::DeleteSave() {
 
 double StandardSetupDebugOptions::Currency() const {
     const Ref<KivoCurrency> currency = FirstCurrency();
-    return currency ? currency->Currency() : 0;
+    if (!currency) {
+        return 0;
+    }
+    // A balance that was never stored would bring a warning each time that the panel looks.
+    SaveSystem::SaveService::Instance()->SetDefault(currency->SaveKey(), 0.0);
+    return currency->Currency();
 }
 
 void StandardSetupDebugOptions::SetCurrency(double amount) {
