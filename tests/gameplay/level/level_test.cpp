@@ -57,6 +57,10 @@ struct Repair {
     const char* cursor;
 };
 
+void PrintTo(const Repair& repair, std::ostream* name) {
+    *name << "step " << repair.step << ", sub-step " << repair.subStep;
+}
+
 class SavedCursor : public PlayRun, public testing::WithParamInterface<Repair> {};
 
 TEST_P(SavedCursor, IsRepairedAndTheLevelCanBeWon) {
@@ -69,8 +73,7 @@ TEST_P(SavedCursor, IsRepairedAndTheLevelCanBeWon) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, SavedCursor,
                          testing::Values(Repair{-3, -1, "1/0/0"}, Repair{0, 1, "1/1/0"}, Repair{1, 3, "1/1/0"},
-                                         Repair{2, 1, "1/3/0"}, Repair{3, 9, "2/0/0"}, Repair{INT_MAX, 0, "2/0/0"}),
-                         [](const auto& test) { return fmt::format("Case{}", test.index); });
+                                         Repair{2, 1, "1/3/0"}, Repair{3, 9, "2/0/0"}, Repair{INT_MAX, 0, "2/0/0"}));
 
 } // namespace
 } // namespace LookCloser
