@@ -98,6 +98,13 @@ TEST_F(SettingsRecord, AnUnreadableFileIsKeptAsideAndWrittenAnew) {
     EXPECT_TRUE(Logged("The settings file cannot be read"));
 }
 
+TEST_F(SettingsRecord, ADamagedFileDoesNotSpillItsKeysIntoTheLog) {
+    Files().Replace(path, EncodeStringStream("{\"NetworkCAppKey\": \"SECRET\x01\"}"));
+    EXPECT_FALSE(LoadFrameworkSettings(Settings()));
+    EXPECT_TRUE(Logged("line 1, column 27"));
+    EXPECT_FALSE(Logged("SECRET"));
+}
+
 TEST_F(SettingsRecord, AFailedSaveLeavesAWholeFile) {
     Settings().Save();
     Settings().FreeHintCount = 4;

@@ -32,8 +32,10 @@ std::shared_ptr<const Json> ParseJson(std::string_view text, std::string_view or
     try {
         return std::make_shared<const Json>(Json::parse(text, inspect, true, true));
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw DataError(fmt::format("{}: {}", origin, message.substr(message.find("] ") + 2)));
+        std::string_view message = error.what();
+        message.remove_prefix(message.find("] ") + 2);
+        // The line and column are enough: the text that the parser quotes may be a secret key.
+        throw DataError(fmt::format("{}: {}", origin, message.substr(0, message.find("; last read:"))));
     }
 }
 
