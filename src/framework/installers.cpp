@@ -33,7 +33,8 @@ void Bind(Container& container) {
 } // namespace
 
 void AdServiceInstaller(Container& container) {
-    BindAs<Ads::AdService, Ads::Mediation::MediationAdService, Analytics::KivoAnalytics>(container);
+    BindAs<Ads::AdService, Ads::Mediation::MediationAdService, Analytics::KivoAnalytics, Config::KivoRemoteConfig>(
+        container);
 }
 
 void AnalyticsInstaller(Container& container) {

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/inject/scene_context.h"
+#include "engine/scene/scene_manager.h"
 #include "framework/ads/ad_service.h"
 #include "framework/analytics/game_events_object_factory.h"
 #include "framework/analytics/kivo_analytics.h"
@@ -59,6 +60,7 @@ void KivoFrameworkHandler::Inject(Container& container) {
     NotificationService = container.Resolve<Notification::NotificationService>();
     PopupHandler = container.Resolve<Popup::KivoPopupHandler>();
     GameEventsFactory = container.Resolve<Analytics::GameEventsObjectFactory>();
+    Loader = &Scenes();
 }
 
 void KivoFrameworkHandler::ShowGDPRPopup() const {

@@ -5,6 +5,10 @@
 #include "framework/config/settings_records.h"
 #include "framework/services_fwd.h"
 
+namespace engine {
+class SceneManager;
+}
+
 namespace KivoGames::Framework {
 
 /// The one scene object that holds the framework's services for the whole run. It also runs the start-up: remote
@@ -40,6 +44,8 @@ public:
     std::shared_ptr<Notification::NotificationService> NotificationService;
     std::shared_ptr<Popup::KivoPopupHandler> PopupHandler;
     std::shared_ptr<Analytics::GameEventsObjectFactory> GameEventsFactory;
+    /// The application's, which outlives every scene object.
+    engine::SceneManager* Loader = nullptr;
 
 private:
     int CreationOrder() const override;

@@ -37,10 +37,6 @@ void RemovePlatform(GameEvents::Settings& service, Platform platform) {
     std::erase_if(service.platforms, [&](const GameEvents::PlatformKeys& entry) { return entry.platform == platform; });
 }
 
-bool AreAllScenesLoaded() {
-    return std::ranges::all_of(Scenes().OpenScenes(), [](const Ref<Scene>& scene) { return scene->IsLoaded(); });
-}
-
 } // namespace
 
 void KivoFrameworkHandler::OnStart() {
@@ -120,11 +116,11 @@ void KivoFrameworkHandler::GameReadyToStart() {
 Routine KivoFrameworkHandler::LoadScene() {
     Report("sceneload", ProgressionStatus::Start);
     const std::string name = FrameworkSettings->SceneToLoadOnReady;
-    if (Scenes().BuildIndexOf(name) < 0) {
+    if (Loader->BuildIndexOf(name) < 0) {
         App().RequestQuit(fmt::format("SceneToLoadOnReady names \"{}\", but the game has no such scene", name));
         co_return;
     }
-    const SceneOperation load = Scenes().LoadAsync(name, LoadMode::Additive);
+    const SceneOperation load = Loader->LoadAsync(name, LoadMode::Additive);
     ProgressEvent::Invoke(load);
     co_await load;
     if (!load.Error().empty()) {
@@ -133,10 +129,10 @@ Routine KivoFrameworkHandler::LoadScene() {
     }
 
     co_await Frames(SETTLING_FRAMES);
-    co_await Until(&AreAllScenesLoaded);
+    co_await Until([&] { return std::ranges::all_of(Loader->OpenScenes(), &Scene::IsLoaded); });
     Report("sceneload", ProgressionStatus::Complete);
 
-    const SceneOperation unload = Scenes().UnloadAsync(Scenes().BuildList().front());
+    const SceneOperation unload = Loader->UnloadAsync(Loader->BuildList().front());
     co_await unload;
 }
 

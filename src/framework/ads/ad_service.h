@@ -47,6 +47,12 @@ public:
     engine::Event<> OnBannerFailed;
 
 protected:
+    AdService(std::shared_ptr<Analytics::KivoAnalytics> analytics, std::shared_ptr<Config::KivoRemoteConfig> remote)
+        : kivoAnalytics(std::move(analytics)), remoteConfig(std::move(remote)) {}
+
+    std::shared_ptr<Analytics::KivoAnalytics> kivoAnalytics;
+    /// For an implementation with remote values of its own; the shipped one reads only the settings record.
+    std::shared_ptr<Config::KivoRemoteConfig> remoteConfig;
     std::unique_ptr<BannerAd> bannerAd;
     std::unique_ptr<KivoInterstitialAd> interstitialAd;
     std::unique_ptr<RewardedVideoAd> rewardedVideoAd;

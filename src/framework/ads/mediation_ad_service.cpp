@@ -48,7 +48,7 @@ void MediationAdService::Init(const AdUnitDetails& adUnits, Callback onCompleted
     bannerAdUnit = adUnits.BannerAdUnit.Value();
     interstitialAdUnit = adUnits.InterstitialAdUnit.Value();
 
-    Sdk().OnStarted.Add(this, &MediationAdService::OnInitialized);
+    Sdk().OnStarted.Add(this, &MediationAdService::OnSdkInitialized);
     Sdk().StartService(Scenes().FindComponent<providers::AdNetworkManager>()->Configuration());
 }
 
@@ -72,13 +72,15 @@ void MediationAdService::OnInitialized() {
     Sdk().LoadAdapters(AdFormat::Banner, {bannerAdUnit});
     Sdk().LoadAdapters(AdFormat::Rewarded, {rewardedVideoAdUnit});
     Sdk().LoadAdapters(AdFormat::Interstitial, {interstitialAdUnit});
-    // On the service's own thread, where nothing of the scene or of this object may be touched.
-    Sdk().SetImpressionListener([analytics = kivoAnalytics](const std::string&, const std::string& impression) {
-        analytics->OnImpressionTrackedEvent(impression);
-    });
+    Sdk().SetImpressionListener(std::bind_front(&OnImpressionTrackedEventBg, kivoAnalytics));
     CreateAdObjects();
     HandOverEarlyConsent();
     Start(CompleteTimeout(0));
+}
+
+void MediationAdService::OnImpressionTrackedEventBg(const std::shared_ptr<Analytics::KivoAnalytics>& analytics,
+                                                    const std::string&, const std::string& impression) {
+    analytics->OnImpressionTrackedEvent(impression);
 }
 
 void MediationAdService::CreateAdObjects() {

@@ -7,8 +7,9 @@ namespace KivoGames::Framework::Ads::Mediation {
 /// Advertising through the ad-mediation service.
 class MediationAdService final : public AdService {
 public:
-    explicit MediationAdService(std::shared_ptr<Analytics::KivoAnalytics> analytics)
-        : kivoAnalytics(std::move(analytics)) {}
+    MediationAdService(std::shared_ptr<Analytics::KivoAnalytics> analytics,
+                       std::shared_ptr<Config::KivoRemoteConfig> remote)
+        : AdService(std::move(analytics), std::move(remote)) {}
 
     void Init(const AdUnitDetails& adUnits, engine::Callback onCompleted) override;
     void OnInitialized() override;
@@ -30,6 +31,11 @@ public:
     int GetSecondsSinceLastAd() const override;
 
 private:
+    void OnSdkInitialized(const std::string& /*adUnit*/) { OnInitialized(); }
+    /// On the service's own thread, where nothing of the scene or of this object may be touched.
+    static void OnImpressionTrackedEventBg(const std::shared_ptr<Analytics::KivoAnalytics>& analytics,
+                                           const std::string& adUnit, const std::string& impression);
+
     engine::Routine CompleteTimeout(float seconds);
     engine::Routine CRRequestFirstAdverts();
     void CreateAdObjects();
@@ -38,7 +44,6 @@ private:
     std::string_view InterstitialRefusal(bool obeysConditions) const;
     void PrepareInterstitial(engine::Callback onComplete);
 
-    std::shared_ptr<Analytics::KivoAnalytics> kivoAnalytics;
     std::string bannerAdUnit;
     std::string interstitialAdUnit;
     std::string rewardedVideoAdUnit;

@@ -48,9 +48,9 @@ void MediationBannerAd::TakeDown() const {
 void MediationBannerAd::RegisterEvents() {
     BannerAd::RegisterEvents();
     providers::BannerEvents& events = Sdk().banner;
-    Listen(events.OnLoaded, this, &BannerAd::OnAdLoadedCallback);
-    Listen(events.OnFailed, this, &BannerAd::OnAdFailedCallback);
-    Listen(events.OnClicked, this, &BannerAd::OnAdClickedCallback);
+    Listen(events.OnLoaded, this, &MediationBannerAd::OnSdkAdLoaded);
+    Listen(events.OnFailed, this, &MediationBannerAd::OnSdkAdFailed);
+    Listen(events.OnClicked, this, &MediationBannerAd::OnSdkAdClicked);
 }
 
 MediationInterstitialAd::MediationInterstitialAd(std::shared_ptr<Analytics::KivoAnalytics> analytics, std::string unit,
@@ -95,11 +95,11 @@ void MediationInterstitialAd::RegisterEvents() {
     KivoInterstitialAd::RegisterEvents();
     providers::FullScreenEvents& events = Sdk().interstitial;
     Listen(events.OnShown, this, &MediationInterstitialAd::OnSdkShownEvent);
-    Listen(events.OnLoaded, this, &KivoInterstitialAd::OnAdLoadedCallback);
-    Listen(events.OnClicked, this, &KivoInterstitialAd::OnAdClickedCallback);
-    Listen(events.OnClosed, this, &KivoInterstitialAd::OnAdClosedCallback);
-    Listen(events.OnExpired, this, &KivoInterstitialAd::OnAdExpiredCallback);
-    Listen(events.OnFailed, this, &KivoInterstitialAd::OnAdFailedCallback);
+    Listen(events.OnLoaded, this, &MediationInterstitialAd::OnSdkLoadedEvent);
+    Listen(events.OnClicked, this, &MediationInterstitialAd::OnSdkClickedEvent);
+    Listen(events.OnClosed, this, &MediationInterstitialAd::OnSdkClosedEvent);
+    Listen(events.OnExpired, this, &MediationInterstitialAd::OnSdkExpiredEvent);
+    Listen(events.OnFailed, this, &MediationInterstitialAd::OnSdkFailedEvent);
 }
 
 MediationRewardedAd::MediationRewardedAd(std::shared_ptr<Analytics::KivoAnalytics> analytics, std::string unit,
@@ -128,15 +128,15 @@ void MediationRewardedAd::OnSdkShownEvent() const {
 void MediationRewardedAd::RegisterEvents() {
     RewardedVideoAd::RegisterEvents();
     providers::RewardedEvents& events = Sdk().rewarded;
-    Listen(events.OnLoaded, this, &RewardedVideoAd::OnAdLoadedCallback);
-    Listen(events.OnFailed, this, &RewardedVideoAd::OnAdFailedCallback);
-    Listen(events.OnFailedToPlay, this, &RewardedVideoAd::OnAdFailedToPlayCallback);
-    Listen(events.OnExpired, this, &RewardedVideoAd::OnAdExpiredCallback);
+    Listen(events.OnLoaded, this, &MediationRewardedAd::OnSdkLoadedEvent);
+    Listen(events.OnFailed, this, &MediationRewardedAd::OnSdkFailedEvent);
+    Listen(events.OnFailedToPlay, this, &MediationRewardedAd::OnSdkFailedToPlayEvent);
+    Listen(events.OnExpired, this, &MediationRewardedAd::OnSdkExpiredEvent);
     Listen(events.OnShown, this, &MediationRewardedAd::OnSdkShownEvent);
     Listen(events.OnClicked, this, &MediationRewardedAd::OnSdkClickedEvent);
-    Listen(events.OnClosed, this, &RewardedVideoAd::OnAdClosedCallback);
+    Listen(events.OnClosed, this, &MediationRewardedAd::OnSdkClosedEvent);
     Listen(events.OnLeavingApplication, this, &MediationRewardedAd::OnSdkLeavingApplicationEvent);
-    Listen(events.OnReceivedReward, this, &RewardedVideoAd::OnAdReceivedRewardCallback);
+    Listen(events.OnReceivedReward, this, &MediationRewardedAd::OnSdkReceivedRewardEvent);
 }
 
 } // namespace KivoGames::Framework::Ads::Mediation

@@ -21,6 +21,10 @@ protected:
 
 private:
     void TakeDown() const;
+
+    void OnSdkAdLoaded(float height) { OnAdLoadedCallback(height); }
+    void OnSdkAdFailed(const std::string& error) { OnAdFailedCallback(error); }
+    void OnSdkAdClicked() const { OnAdClickedCallback(); }
 };
 
 class MediationInterstitialAd : public KivoInterstitialAd {
@@ -38,7 +42,13 @@ protected:
 
 private:
     engine::Routine ShowTimeout(float seconds);
+
     void OnSdkShownEvent();
+    void OnSdkLoadedEvent() { OnAdLoadedCallback(); }
+    void OnSdkClickedEvent() const { OnAdClickedCallback(); }
+    void OnSdkClosedEvent() { OnAdClosedCallback(); }
+    void OnSdkExpiredEvent() { OnAdExpiredCallback(); }
+    void OnSdkFailedEvent() { OnAdFailedCallback(); }
 
     engine::RoutineHandle watchdog;
     bool shown = false;
@@ -57,7 +67,13 @@ protected:
     void RegisterEvents() override;
 
 private:
+    void OnSdkLoadedEvent() { OnAdLoadedCallback(); }
+    void OnSdkFailedEvent(const std::string& error) { OnAdFailedCallback(error); }
+    void OnSdkFailedToPlayEvent(const std::string& error) { OnAdFailedToPlayCallback(error); }
+    void OnSdkExpiredEvent() { OnAdExpiredCallback(); }
     void OnSdkShownEvent() const;
+    void OnSdkClosedEvent() { OnAdClosedCallback(); }
+    void OnSdkReceivedRewardEvent() { OnAdReceivedRewardCallback(); }
     void OnSdkClickedEvent() const { DebugLog("OnSdkClickedEvent"); }
     void OnSdkLeavingApplicationEvent() const { DebugLog("OnSdkLeavingApplicationEvent"); }
 };

@@ -17,17 +17,20 @@ RewardedVideoAd::RewardedVideoAd(std::shared_ptr<Analytics::KivoAnalytics> analy
 
 void RewardedVideoAd::Fetch() {
     FullScreenAd::Fetch();
+    isFetching = true;
     requestedTime = Time().Now();
 }
 
 void RewardedVideoAd::Show(const std::string& newPlacement) {
     FullScreenAd::Show(newPlacement);
     SetLoaded(false);
+    hasReceivedReward = false;
 }
 
 void RewardedVideoAd::Complete(bool success) {
     SetLoaded(false);
     std::exchange(OnComplete, {})(success);
+    hasReceivedReward = false;
     if (success) {
         kivoAnalytics->OnRewardedComplete(placement);
     } else {
@@ -40,16 +43,16 @@ void RewardedVideoAd::OnShowCallback() const {
 }
 
 void RewardedVideoAd::OnAdLoadedCallback() {
-    const auto adLoadedTime = static_cast<float>(Time().Now() - requestedTime.value_or(Time().Now()));
+    adLoadedTime = static_cast<float>(Time().Now() - requestedTime);
     DebugLog(fmt::format("OnAdLoadedCallback Load Time: {}", adLoadedTime));
-    requestedTime.reset();
+    isFetching = false;
     backoff.Reset();
     SetLoaded(true);
 }
 
 void RewardedVideoAd::OnAdFailedCallback(const std::string& error) {
     DebugLog("OnAdFailedCallback, error: " + error);
-    requestedTime.reset();
+    isFetching = false;
     RetryAndReportFailure();
 }
 
@@ -65,6 +68,7 @@ void RewardedVideoAd::OnAdClosedCallback() {
 
 void RewardedVideoAd::OnAdReceivedRewardCallback() {
     DebugLog("OnAdReceivedRewardCallback");
+    hasReceivedReward = true;
     Complete(true);
 }
 

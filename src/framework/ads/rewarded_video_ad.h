@@ -29,11 +29,16 @@ protected:
                     bool fetchesAutomatically);
 
     void UnregisterEvents() override;
-    bool IsFetching() const { return requestedTime.has_value(); }
+    bool IsFetching() const { return isFetching; }
 
 private:
-    /// The game time of the request that is outstanding.
-    std::optional<double> requestedTime;
+    bool isFetching = false;
+    /// True only while a reward is being handed to the listeners of OnComplete.
+    bool hasReceivedReward = false;
+    /// The game time of the last request.
+    double requestedTime = 0;
+    /// How many seconds the last load took.
+    float adLoadedTime = 0;
 };
 
 } // namespace KivoGames::Framework::Ads

@@ -4,11 +4,15 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 namespace KivoGames::Framework::Config {
 namespace {
 
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
+constexpr std::string_view booleanTruePattern[] = {"1", "true", "t", "yes", "y", "on"};
+constexpr std::string_view booleanFalsePattern[] = {"0", "false", "f", "no", "n", "off", ""};
+
+bool IsOneOf(std::string_view text, std::span<const std::string_view> words) {
     const auto lower = [](unsigned char c) { return std::tolower(c); };
     return std::ranges::any_of(words, [&](std::string_view word) { return std::ranges::equal(text, word, {}, lower); });
 }
@@ -23,10 +27,10 @@ std::optional<Number> ParseWhole(std::string_view text) {
 } // namespace
 
 std::optional<bool> KivoConfigValue::BooleanValue() const {
-    if (IsOneOf(value, {"1", "true", "t", "yes", "y", "on"})) {
+    if (IsOneOf(value, booleanTruePattern)) {
         return true;
     }
-    if (IsOneOf(value, {"0", "false", "f", "no", "n", "off", ""})) {
+    if (IsOneOf(value, booleanFalsePattern)) {
         return false;
     }
     return std::nullopt;

@@ -16,17 +16,18 @@ namespace {
 constexpr std::string_view CHECK_COUNT_KEY = "RatingService.CheckCount";
 constexpr std::string_view SHOW_COUNT_KEY = "RatingService.ShowCount";
 
-int CheckCount() {
+int CheckToShowRatingCount() {
     return Preferences().GetInt(CHECK_COUNT_KEY);
 }
 
 int CountOpportunity() {
-    Preferences().SetInt(CHECK_COUNT_KEY, CheckCount() + 1);
-    return CheckCount();
+    Preferences().SetInt(CHECK_COUNT_KEY, CheckToShowRatingCount() + 1);
+    return CheckToShowRatingCount();
 }
 
-bool WasRequestedBefore() {
-    return Preferences().GetInt(SHOW_COUNT_KEY) != 0;
+/// 1 once a prompt has been requested.
+int ShowCount() {
+    return Preferences().GetInt(SHOW_COUNT_KEY);
 }
 
 } // namespace
@@ -55,7 +56,7 @@ void RatingService::OnReadyToShowRating(bool isPlayerHappy) {
     if (!isEnabled) {
         return;
     }
-    if (!WasRequestedBefore()) {
+    if (ShowCount() == 0) {
         if (CountOpportunity() >= firstRatingThreshold && isPlayerHappy) {
             StartOverAndTry();
         }
@@ -86,12 +87,12 @@ void RatingService::ForceShow() const {
 }
 
 bool RatingService::WillShowFirstRating() const {
-    return isEnabled && !WasRequestedBefore() && firstRatingThreshold < CheckCount() + 1;
+    return isEnabled && ShowCount() == 0 && firstRatingThreshold < CheckToShowRatingCount() + 1;
 }
 
 void RatingService::DebugLog(std::string_view message) const {
-    KivoLog::Log(
-        TAG, fmt::format("Rating Interval: {} - Current Count: {} -- {}", minimumGamesPlayed, CheckCount(), message));
+    KivoLog::Log(TAG, fmt::format("Rating Interval: {} - Current Count: {} -- {}", minimumGamesPlayed,
+                                  CheckToShowRatingCount(), message));
 }
 
 } // namespace KivoGames::Framework::Rating
