@@ -71,6 +71,10 @@ TEST_F(Finger, SettingsOutlastTheRunAndTheOverlay) {
 
     finger->SetImageIndex(5);
     finger->Object().DestroyNow();
+    // This one ends before its first frame, with its settings never loaded.
+    Make(R"({"components": {"Image": {}, "FingerController": {"hand": {"handImage": "@", "shadowImage": "@"},
+        "screenPosBottomLeft": "@", "screenPosTopRight": "@"}}})")
+        ->DestroyNow();
     EXPECT_EQ(SaveSystem::SaveService::Instance()->Get<int>("Kivo.Marketing.FingerController.ImageIndex"), 2);
 }
 

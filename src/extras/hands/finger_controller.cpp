@@ -34,6 +34,7 @@ void FingerController::Describe(Fields<FingerController>& fields) {
 
 void FingerController::Load() {
     SaveService::Instance()->Load(this);
+    isLoaded = true;
 }
 
 void FingerController::Save() {
@@ -46,7 +47,7 @@ void FingerController::OnStart() {
 }
 
 void FingerController::OnDestroy() {
-    if (Kivo::HasInstance() && SaveService::Instance()) {
+    if (isLoaded && Kivo::HasInstance() && SaveService::Instance()) {
         Save();
     }
 }

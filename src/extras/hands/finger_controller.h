@@ -61,6 +61,8 @@ private:
     bool isActive = false;
     bool isAlwaysActive = false;
     int imageIndex = 0;
+    /// Until then the fields hold defaults, which must not replace the saved settings.
+    bool isLoaded = false;
 };
 
 } // namespace KivoGames::MarketingSystem

@@ -11,19 +11,13 @@ using namespace engine;
 
 namespace {
 
-enum class FileState {
-    /// The memory may hold progress that the file lacks.
-    Behind,
-    /// Just written, with no frame played since.
-    Current,
-    /// It may be all that is left of someone's progress, so it must not be overwritten.
-    Unreadable,
-};
-
 struct Store {
     SaveData saveData;
     std::vector<Ref<Component>> savables;
-    FileState file = FileState::Behind;
+    /// What the last write put into the file; none when it failed.
+    std::optional<SaveData> written;
+    /// The file may be all that is left of someone's progress, so it must not be overwritten.
+    bool isFileUnreadable = false;
 };
 
 Store& Memory() {
@@ -184,42 +178,51 @@ void SaveService::LoadAll() {
 
 bool SaveService::Read() {
     Store& store = Memory();
-    store.file = FileState::Behind;
     try {
-        if (const std::optional<std::string> bytes = Files().Read(SaveFullPath())) {
+        const std::optional<std::string> bytes = Files().Read(SaveFullPath());
+        if (bytes) {
             store.saveData = DataFormat() == SaveFormat::Binary ? ReadBinarySave(*bytes) : ReadJsonSave(*bytes);
             LogInfo("Reading save data from disk...");
-            return true;
         }
+        store.isFileUnreadable = false;
+        return bytes.has_value();
     } catch (const std::exception& error) {
-        store.file = FileState::Unreadable;
+        // A disk that fails to give back our own file is no reason to move it away: the next write could fail too,
+        // and leave none.
+        if (!store.written || !dynamic_cast<const std::system_error*>(&error)) {
+            store.isFileUnreadable = true;
+        }
         LogWarning("Reading error: {}", error.what());
+        return false;
     }
-    return false;
 }
 
 void SaveService::Write() {
     Store& store = Memory();
     const SaveData& data = store.saveData;
     const std::string bytes = DataFormat() == SaveFormat::Binary ? WriteBinarySave(data) : WriteJsonSave(data);
+    store.written.reset();
     try {
-        if (store.file == FileState::Unreadable && HasSave()) {
+        if (store.isFileUnreadable && HasSave()) {
             Files().KeepAside(SaveFullPath());
         }
-        store.file = FileState::Behind;
+        store.isFileUnreadable = false;
         Files().Replace(SaveFullPath(), bytes);
+        store.written = data;
         LogInfo("Writing save data to disk...");
-        store.file = App().IsPaused() ? FileState::Current : FileState::Behind;
     } catch (const std::system_error& error) {
         LogWarning("Writing error: {}", error.what());
     }
 }
 
 void SaveService::OnApplicationPause(bool isPaused) {
+    SaveAll();
     if (isPaused) {
-        SaveAll();
         Write();
-    } else if (Memory().file == FileState::Current && Read()) {
+        return;
+    }
+    // The file would roll back whatever the write missed, or has changed since.
+    if (Memory().written == Memory().saveData && Read()) {
         LoadAll();
     }
 }

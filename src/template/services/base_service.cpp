@@ -17,6 +17,7 @@ void ServiceComponent::Init() {
     SetDefaults();
     SaveService::Instance()->SaveDefaults(this);
     Load();
+    stage = Stage::Loaded;
     Initialize();
 }
 
@@ -30,12 +31,13 @@ void ServiceComponent::Save() {
 
 void ServiceComponent::OnDestroy() {
     // A refused service holds no progress, and the place in the registry is another's.
-    if (stage != Stage::Registered || !Kivo::HasInstance()) {
+    if (stage < Stage::Registered || !Kivo::HasInstance()) {
         return;
     }
     Unregister();
-    // A save service that went first has taken everyone's fields on its way out.
-    if (SaveService::Instance()) {
+    // Fields that were never filled must not replace the saved ones. A save service that went first has taken
+    // everyone's fields on its way out.
+    if (stage == Stage::Loaded && SaveService::Instance()) {
         Save();
     }
     DeInitialize();

@@ -30,7 +30,7 @@ public:
     void Save() final;
 
 private:
-    enum class Stage { Waiting, Refused, Registered };
+    enum class Stage { Waiting, Refused, Registered, Loaded };
 
     virtual void Register() = 0;
     virtual void Unregister() = 0;

@@ -116,6 +116,27 @@ TEST_F(Saving, TheForegroundTakesAGoodFileAndKeepsTheMemoryOtherwise) {
     EXPECT_EQ(Files().Read(Path() + ".bad"), "damaged");
 }
 
+TEST_F(Saving, WhatChangesInTheBackgroundIsNotRolledBack) {
+    OpenGame();
+    VisitBackground([] { Game().WinGame(); });
+    EXPECT_EQ(Levels().currentLevelNumber, 1);
+    VisitBackground([] { SaveService::Instance()->Set("coins", 9.0); });
+    EXPECT_EQ(SaveService::Instance()->Get<double>("coins"), 9);
+}
+
+TEST_F(Saving, AFailedReadAndThenAFailedWriteLeaveTheGoodFileInPlace) {
+    OpenGame();
+    Game().gamesWon = 3;
+    VisitBackground();
+    disk.FailCall(1);
+    ASSERT_FALSE(SaveService::Instance()->Read());
+    disk.FailCall(2);
+    SaveService::Instance()->Write();
+    ASSERT_TRUE(Logged("Writing error: "));
+    ASSERT_TRUE(SaveService::HasSave());
+    EXPECT_EQ(WinsInFile(), 3);
+}
+
 TEST_F(Saving, AValueOfTheWrongTypeLeavesItsFieldTheDefault) {
     Files().Replace(Path(), WriteJsonSave({{"Kivo.Game.GamesStarted", 1.5f}, {"Kivo.Game.GamesWon", 4}}));
     OpenGame();

@@ -66,6 +66,21 @@ TEST_F(Registry, ASecondServiceOrRegistryIsRefusedAndLeavesTheFirstUntouched) {
     EXPECT_EQ(PerRun<Story>(), Story{"purse has 5"});
 }
 
+TEST_F(Registry, AServiceThatFailsBeforeItsFieldsAreFilledLeavesTheSavedOnesAlone) {
+    struct Vault final : BaseService<Vault> {
+        static void Describe(Fields<Vault>& fields) {
+            fields.Add("gold", &Vault::gold).Mark(SaveSystem::SavedAs("Gold"));
+        }
+        void SetDefaults() override { throw std::runtime_error("no defaults"); }
+        int gold = 0;
+    };
+    Types().Add<Vault>();
+    SaveSystem::SaveService::Instance()->Set("Gold", 40);
+    Make(R"({"components": {"Vault": {}}})")->DestroyNow();
+    ExpectFault("no defaults");
+    EXPECT_EQ(SaveSystem::SaveService::Instance()->Get<int>("Gold"), 40);
+}
+
 TEST_F(Registry, ASingletonIsMadeOnDemandButNotAfterItWasDestroyed) {
     struct Lone final : Utilities::SingletonComponent<Lone> {
         void Init() override { ++inits; }
