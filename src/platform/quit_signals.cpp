@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <initializer_list>
 
 namespace platform {
 namespace {
@@ -14,8 +15,9 @@ void CatchQuitSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { hasCome = true; };
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 bool HasQuitSignalCome() {

@@ -2,7 +2,8 @@
 
 namespace platform {
 
-/// From now on SIGINT and SIGTERM are noted instead of ending the program, so that it can save first.
+/// From now on SIGINT, SIGTERM and SIGHUP (a closed terminal) are noted instead of ending the program, so that it
+/// can save first.
 void CatchQuitSignals();
 bool HasQuitSignalCome();
 
