@@ -148,6 +148,30 @@ TEST_F(Currency, TheCounterEnabledLastFliesThePiecesForAll) {
     EXPECT_EQ(Shown(counter), "101");
 }
 
+TEST_F(Currency, ACounterEnabledWhilePiecesFlyCountsEachOfThemOnce) {
+    // The pieces fly on while only the panel is hidden, and wait while their canvas is.
+    for (const Ref<SceneObject>& hidden : {counter->Find("CurrencyCounter"), counter}) {
+        coins->SetCurrency(0, true);
+        coins->AddCurrency(100, Vec2(100, -300));
+        ASSERT_TRUE(StepUntil([&] { return Shown(counter) != "0"; }));
+        hidden->SetActive(false);
+        Step(5);
+        hidden->SetActive(true);
+        const auto newcomer = AddCounter();
+        WaitForPieces(counter);
+        EXPECT_EQ(Shown(counter), "100");
+        EXPECT_EQ(Shown(newcomer), "100");
+        newcomer->DestroyNow();
+        counter->SetActive(false);
+        counter->SetActive(true);
+    }
+
+    coins->AddCurrency(50, Vec2(0));
+    ASSERT_FALSE(Pieces(counter).empty());
+    Pool().DespawnAll();
+    EXPECT_EQ(Shown(AddCounter()), "150") << "pieces that were taken away are not waited for";
+}
+
 TEST_F(Currency, ATwoStepPieceSpreadsOutAndThenLands) {
     const auto piece = Pool().Spawn(coins->currencyAsset->kivoPiece, counter);
     double landed = 0;

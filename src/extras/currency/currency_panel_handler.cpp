@@ -2,6 +2,7 @@
 
 #include "engine/core/game_time.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
 #include "extras/currency/currency_service.h"
 #include "template/extensions/number_extensions.h"
 
@@ -42,7 +43,7 @@ void CurrencyPanelHandler::OnEnable() {
     flowHandler->OnKivoReach.Add(this, &CurrencyPanelHandler::OnKivoReach);
     flowHandler->SetKivoPiece(currencyAsset->kivoPiece);
 
-    shownCurrency = currency->Currency();
+    shownCurrency = currency->Currency() - ValueInFlight();
     OnCurrencyUpdate(shownCurrency);
     currency->OnVisibleCurrencyUpdate.Add(this, &CurrencyPanelHandler::OnVisibleCurrencyUpdate);
 
@@ -101,6 +102,16 @@ void CurrencyPanelHandler::OnCurrencyUpdateKivoFlow(double change, Vec2 from, Ca
         flowHandler->SpawnKivoFlow(change, currencyAsset->kivoPerPoint, currencyAsset->maxKivoAmount, from, icon,
                                    std::move(onComplete));
     }
+}
+
+double CurrencyPanelHandler::ValueInFlight() const {
+    double value = 0;
+    for (const Ref<CurrencyPanelHandler>& panel : Scenes().FindComponents<CurrencyPanelHandler>()) {
+        if (panel->IsEnabled() && panel->currency == currency) {
+            value += panel->flowHandler->ValueInFlight();
+        }
+    }
+    return value;
 }
 
 void CurrencyPanelHandler::SettleCountUp() {

@@ -29,6 +29,8 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
+    /// Stored already, but still to be shown as pieces land on any panel of the currency.
+    double ValueInFlight() const;
     void SettleCountUp();
     engine::Routine CRCountUp();
     engine::Routine CRFitBackground();

@@ -16,23 +16,39 @@ namespace {
 /// The pieces of a burst set off evenly over this time.
 constexpr float LAUNCH_SECONDS = 0.5f;
 
-/// What the pieces of one burst share. It ends with the last of them.
-struct Burst {
+} // namespace
+
+/// What the pieces of one burst share. It ends with the last of them, whether that lands or is taken away.
+class KivoFlowHandler::Burst {
+public:
+    Burst(Ref<KivoFlowHandler> sender, unsigned pieces, Callback completion)
+        : handler(sender), piecesLeft(pieces), onComplete(std::move(completion)) {}
+    Burst(const Burst&) = delete;
+    ~Burst() { AddInFlight(-valueLeft); }
+
+    void AddInFlight(double value) {
+        valueLeft += value;
+        if (handler) {
+            handler->valueInFlight += value;
+        }
+    }
+
     void Land(double value) {
-        if (--inFlight == 0 && onComplete) {
+        if (--piecesLeft == 0 && onComplete) {
             onComplete();
         }
+        AddInFlight(-value);
         if (handler) {
             handler->OnKivoReach(value);
         }
     }
 
+private:
     Ref<KivoFlowHandler> handler;
-    unsigned inFlight;
+    unsigned piecesLeft;
+    double valueLeft = 0;
     Callback onComplete;
 };
-
-} // namespace
 
 void KivoFlowHandler::OnCreate() {
     referenceCamera = Kivo::GetService<CameraSystem::CameraService>()->UICamera();
@@ -67,13 +83,15 @@ void KivoFlowHandler::SpawnKivoFlowDistorted(double totalValue, unsigned amount,
         piece->Object().SetLocalPosition(Vec3(pos, 0));
         piece->Object().SetLocalEulerAngles(Vec3(0));
 
-        const double share = std::trunc(whole / amount) + (i < std::fmod(whole, amount) ? 1 : 0);
-        piece->Init(target, std::copysign(share, totalValue),
+        const double share =
+            std::copysign(std::trunc(whole / amount) + (i < std::fmod(whole, amount) ? 1 : 0), totalValue);
+        piece->Init(target, share,
                     {.DistortionDirection = Random().InsideUnitCircle(),
                      .DistortionMagnitude = 0.5f,
                      .DistortionFadeTime = 0.5f,
                      .Speed = 1000,
                      .Delay = LAUNCH_SECONDS * launched++ / amount});
+        burst->AddInFlight(share);
         piece->OnKivoReach = std::bind_front(&Burst::Land, burst);
         piece->DistortedMovement();
     }

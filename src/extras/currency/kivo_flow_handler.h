@@ -29,6 +29,9 @@ public:
     void SpawnKivoFlowDistorted(double totalValue, unsigned amount, engine::Vec2 pos, engine::Vec2 target,
                                 engine::Callback onComplete = {});
 
+    /// The shares that are still to be reported.
+    double ValueInFlight() const { return valueInFlight; }
+
     static double VariableKivoAmount(double totalValue, double kivoPerPoint);
     engine::Vec2 TransformToScreenPosition(const engine::Transform& transform) const;
     /// `rate` is a fraction of the screen, from its centre.
@@ -37,12 +40,15 @@ public:
     engine::Event<double> OnKivoReach;
 
 private:
+    class Burst;
+
     void OnCreate() override;
     engine::Vec2 PointOf(const Place& place) const;
 
     engine::Ref<engine::SceneObject> rootRect;
     engine::Ref<KivoFlowPiece> kivoFlowPiece;
     engine::Ref<engine::Camera> referenceCamera;
+    double valueInFlight = 0;
 };
 
 } // namespace KivoGames::KivoFlow

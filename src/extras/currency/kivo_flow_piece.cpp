@@ -32,6 +32,18 @@ void KivoFlowPiece::Init(Vec2 target, double value, const TwoStepMovementSetting
     twoStepMovementSettings = settings;
 }
 
+void KivoFlowPiece::DistortedMovement() {
+    isDrifting = true;
+    Start(DistortedFlowRoutine());
+}
+
+void KivoFlowPiece::OnEnable() {
+    // Hiding its canvas stopped the flight, and the piece would hang in the air for good.
+    if (isDrifting) {
+        DistortedMovement();
+    }
+}
+
 Routine KivoFlowPiece::DistortedFlowRoutine() {
     const DistortedMovementSettings& flight = distortedMovementSettings;
     SceneObject& piece = Object();
@@ -84,6 +96,7 @@ Routine KivoFlowPiece::TwoStepFlowRoutine() {
 }
 
 void KivoFlowPiece::Land() {
+    isDrifting = false;
     // A copy, since a listener may empty the pool and with it this callback.
     if (const auto report = OnKivoReach) {
         report(kivoValue);
@@ -101,6 +114,7 @@ void KivoFlowPiece::OnDespawn() {
     KillTweensOf(&Object());
     Object().SetLocalScale(1);
     OnKivoReach = nullptr;
+    isDrifting = false;
 }
 
 } // namespace KivoGames::KivoFlow

@@ -36,7 +36,7 @@ public:
     void Init(engine::Vec2 target, double value, const DistortedMovementSettings& settings);
     void Init(engine::Vec2 target, double value, const TwoStepMovementSettings& settings);
 
-    void DistortedMovement() { Start(DistortedFlowRoutine()); }
+    void DistortedMovement();
     void TwoStepMovement() { Start(TwoStepFlowRoutine()); }
     /// Shrinks away and returns to the pool.
     void FadeOut();
@@ -47,6 +47,8 @@ public:
     std::function<void(double value)> OnKivoReach;
 
 private:
+    void OnEnable() override;
+
     engine::Routine DistortedFlowRoutine();
     engine::Routine DistortionDiminishRoutine();
     engine::Routine TwoStepFlowRoutine();
@@ -56,6 +58,7 @@ private:
     double kivoValue = 0;
     DistortedMovementSettings distortedMovementSettings;
     TwoStepMovementSettings twoStepMovementSettings;
+    bool isDrifting = false;
 };
 
 } // namespace KivoGames::KivoFlow
