@@ -87,7 +87,7 @@ bool IsVisibleToCamera(Ref<SceneObject> object, Ref<Camera> camera) {
 }
 
 bool IsTemplateObject(const SceneObject& object) {
-    return object.GetScene().BuildIndex() < 0;
+    return object.IsTemplate();
 }
 
 } // namespace TransformExtensions

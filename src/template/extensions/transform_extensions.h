@@ -35,7 +35,7 @@ void CenterOnChildren(engine::SceneObject& parent);
 void SetLayer(engine::SceneObject& root, int layer);
 /// False when either is missing.
 bool IsVisibleToCamera(engine::Ref<engine::SceneObject> object, engine::Ref<engine::Camera> camera);
-/// True when it stands in no scene of the build list.
+/// True for a stored template and its parts; false for what is in play, even when kept across scenes.
 bool IsTemplateObject(const engine::SceneObject& object);
 
 /// The components of the active objects that are no further away than `proximity`.

@@ -1,3 +1,4 @@
+#include "engine/assets/asset_store.h"
 #include "support/test_run.h"
 #include "template/extensions/adapting_drag_threshold.h"
 #include "template/extensions/keep_across_scenes.h"
@@ -125,10 +126,12 @@ TEST_F(Objects, AKeptObjectOutlivesItsScene) {
     DefineScene("Room", R"({"objects": [{"name": "Guest"}]})");
     const auto room = Scenes().Load("Room", LoadMode::Additive);
     const auto guest = Scenes().FindNamed("Guest");
-    EXPECT_FALSE(SceneObjectExtensions::IsTemplateObject(*guest));
     guest->AddComponent<Utilities::KeepAcrossScenes>();
     Scenes().Unload(room);
     EXPECT_EQ(Scenes().FindNamed("Guest").Get(), &*guest);
+    EXPECT_FALSE(SceneObjectExtensions::IsTemplateObject(*guest));
+    Assets().Define("stored", "{}");
+    EXPECT_TRUE(SceneObjectExtensions::IsTemplateObject(*LoadTemplate("stored")));
 }
 
 } // namespace
