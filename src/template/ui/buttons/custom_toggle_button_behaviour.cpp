@@ -24,7 +24,8 @@ void CustomToggleButtonBehaviour::Describe(Fields<CustomToggleButtonBehaviour>& 
 }
 
 void CustomToggleButtonBehaviour::Initialize(bool state) {
-    const Look look = LookOf(state);
+    toggleState = state;
+    const Look look = LookOf(toggleState);
     ball->SetLocalPosition(look.ballPosition);
     background->color = look.backgroundColor;
     look.shownText->color.a = 1;

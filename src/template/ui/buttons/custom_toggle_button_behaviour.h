@@ -39,6 +39,8 @@ private:
     engine::Color onBackgroundColor = engine::Color::FromBytes(234, 250, 231);
     engine::Color offBackgroundColor = engine::Color::FromBytes(243, 243, 243);
     engine::Ref<BaseToggleButton> baseToggleButton;
+    /// As Initialize last showed it. Sliding does not change it.
+    bool toggleState = false;
 };
 
 } // namespace KivoGames

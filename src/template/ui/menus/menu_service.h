@@ -27,10 +27,8 @@ public:
 
     /// Only when the current menu is a `T`, which stays current.
     template <class T>
-    void Hide(Timing delay = {}, Timing duration = {}) const {
-        if (currentMenu.As<T>()) {
-            Registry().Hide<T>(delay, duration);
-        }
+    void Hide(Timing delay = {}, Timing duration = {}) {
+        Start(CRHide<T>(delay, duration, {}));
     }
 
     /// The last menu that is a `T`; given a target, the last of exactly that one's class.
@@ -64,6 +62,14 @@ private:
         }
         co_await engine::EndOfFrame();
         Present(Get<T>(targetMenu), duration);
+    }
+
+    template <class T>
+    engine::Routine CRHide(Timing delay, Timing duration, engine::Ref<T> targetMenu) const {
+        if (const engine::Ref<T> menu = Get<T>(targetMenu); menu && currentMenu.As<T>()) {
+            menu->Disappear(delay, duration);
+        }
+        co_return;
     }
 
     void Present(engine::Ref<IMenu> menu, Timing duration);
