@@ -11,13 +11,6 @@ namespace KivoGames::KivoFlow {
 
 using namespace engine;
 
-namespace {
-
-/// The pieces of a burst set off evenly over this time.
-constexpr float LAUNCH_SECONDS = 0.5f;
-
-} // namespace
-
 /// What the pieces of one burst share. It ends with the last of them, whether that lands or is taken away.
 class KivoFlowHandler::Burst {
 public:
@@ -87,10 +80,10 @@ void KivoFlowHandler::SpawnKivoFlowDistorted(double totalValue, unsigned amount,
             std::copysign(std::trunc(whole / amount) + (i < std::fmod(whole, amount) ? 1 : 0), totalValue);
         piece->Init(target, share,
                     {.DistortionDirection = Random().InsideUnitCircle(),
-                     .DistortionMagnitude = 0.5f,
-                     .DistortionFadeTime = 0.5f,
-                     .Speed = 1000,
-                     .Delay = LAUNCH_SECONDS * launched++ / amount});
+                     .DistortionMagnitude = distortionMagnitude,
+                     .DistortionFadeTime = distortionFadeTime,
+                     .Speed = speed,
+                     .Delay = time * launched++ / amount});
         burst->AddInFlight(share);
         piece->OnKivoReach = std::bind_front(&Burst::Land, burst);
         piece->DistortedMovement();

@@ -49,6 +49,17 @@ private:
     engine::Ref<KivoFlowPiece> kivoFlowPiece;
     engine::Ref<engine::Camera> referenceCamera;
     double valueInFlight = 0;
+
+    // The same for every burst.
+
+    /// The pieces of a burst set off evenly over this many seconds.
+    float time = 0.5f;
+    /// Seconds in which a piece's drift fades away.
+    float distortionFadeTime = 0.5f;
+    /// UI units in 60 frames, while far from the target.
+    float speed = 1000;
+    /// The drift, against the pull of the target.
+    float distortionMagnitude = 0.5f;
 };
 
 } // namespace KivoGames::KivoFlow

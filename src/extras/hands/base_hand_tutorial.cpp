@@ -71,12 +71,17 @@ void BaseHandTutorial::StopLoop() {
     handContainer->SetLocalScale(scale);
 }
 
-Sequence BaseHandTutorial::BeginLoop(bool moves) {
+std::optional<Vec2> BaseHandTutorial::NextPosition(bool isFirst) const {
+    const Vec2 drawn = RandomPosition();
+    return isFirst ? std::nullopt : std::optional(drawn);
+}
+
+Sequence BaseHandTutorial::BeginLoop(std::optional<Vec2> next) {
     StopLoop();
     const Sequence loop(this);
     loop.Id(AnimationId());
-    if (moves) {
-        loop.Append(MoveAnchored(&Object(), RandomPosition(), delayBetweenLoops));
+    if (next) {
+        loop.Append(MoveAnchored(&Object(), *next, delayBetweenLoops));
     }
     if (repeatType == RepeatType::Restart) {
         hand.AppendFade(loop, true);

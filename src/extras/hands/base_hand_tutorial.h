@@ -57,8 +57,11 @@ protected:
 
     // The pieces from which a gesture builds one loop.
 
-    /// Shows the hand as the repeat type asks, after moving to a new position if `moves`.
-    engine::Sequence BeginLoop(bool moves);
+    /// A position for the next loop, or none for the first, which stays where the tutorial appeared. It is drawn for
+    /// the first loop too, so that every loop takes the same share of the shared random generator.
+    std::optional<engine::Vec2> NextPosition(bool isFirst) const;
+    /// Shows the hand as the repeat type asks, after moving to `next` if there is one.
+    engine::Sequence BeginLoop(std::optional<engine::Vec2> next = std::nullopt);
     void AppendStroke(const engine::Sequence& loop, Stroke stroke, float seconds, engine::Ease strokeEase) const;
     void JoinShadow(const engine::Sequence& loop, Stroke stroke) const;
     /// Hides the hand if the repeat type asks for that, and has the next loop follow.

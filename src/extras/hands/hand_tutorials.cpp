@@ -13,7 +13,7 @@ void TapHandTutorial::SetDefaults() {
 }
 
 void TapHandTutorial::PlayHandAnimation(bool isFirst) {
-    const Sequence loop = BeginLoop(!isFirst);
+    const Sequence loop = BeginLoop(NextPosition(isFirst));
     AppendStroke(loop, Stroke::Press, duration, ease);
     AppendStroke(loop, Stroke::Release, duration, ease);
     EndLoop(loop);
@@ -31,7 +31,7 @@ void TapAndHoldHandTutorial::SetDefaults() {
 
 void TapAndHoldHandTutorial::PlayHandAnimation(bool isFirst) {
     const Ref<SceneObject> circle = &circleImage->Object();
-    const Sequence loop = BeginLoop(!isFirst);
+    const Sequence loop = BeginLoop(NextPosition(isFirst));
     circle->SetSizeDelta({0, 0});
 
     hand.AppendScale(loop, ScaleAfter(Stroke::Press), STROKE_SECONDS);
@@ -56,7 +56,7 @@ void SlideHandTutorial::SetDefaults() {
 void SlideHandTutorial::PlayHandAnimation(bool /*isFirst*/) {
     const Vec2 way = To - Object().AnchoredPosition();
     const bool restarts = repeatType == RepeatType::Restart;
-    const Sequence loop = BeginLoop(false);
+    const Sequence loop = BeginLoop();
     handContainer->SetAnchoredPosition({0, 0});
     hand.shadowImage->Object().SetAnchoredPosition(ShadowOffset(Stroke::Release));
     if (textArea) {
