@@ -40,7 +40,7 @@ void AdServiceInstaller(Container& container) {
 void AnalyticsInstaller(Container& container) {
     container.Bind<Analytics::ConversionValueHandler>();
     Bind<Analytics::KivoAnalytics, Analytics::ConversionValueHandler>(container);
-    container.Bind<Analytics::GameEventsObjectFactory>();
+    container.Bind<Analytics::Installer::Factories::GameEventsObjectFactory>();
 }
 
 void AppTrackingInstaller(Container&) {}

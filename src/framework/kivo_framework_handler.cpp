@@ -59,7 +59,7 @@ void KivoFrameworkHandler::Inject(Container& container) {
     RatingService = container.Resolve<Rating::RatingService>();
     NotificationService = container.Resolve<Notification::NotificationService>();
     PopupHandler = container.Resolve<Popup::KivoPopupHandler>();
-    GameEventsFactory = container.Resolve<Analytics::GameEventsObjectFactory>();
+    GameEventsFactory = container.Resolve<Analytics::Installer::Factories::GameEventsObjectFactory>();
     Loader = &Scenes();
 }
 

@@ -43,7 +43,7 @@ public:
     std::shared_ptr<Rating::RatingService> RatingService;
     std::shared_ptr<Notification::NotificationService> NotificationService;
     std::shared_ptr<Popup::KivoPopupHandler> PopupHandler;
-    std::shared_ptr<Analytics::GameEventsObjectFactory> GameEventsFactory;
+    std::shared_ptr<Analytics::Installer::Factories::GameEventsObjectFactory> GameEventsFactory;
     /// The application's, which outlives every scene object.
     engine::SceneManager* Loader = nullptr;
 

@@ -10,8 +10,10 @@ namespace Ads {
 class AdService;
 }
 namespace Analytics {
-class GameEventsObjectFactory;
 class KivoAnalytics;
+namespace Installer::Factories {
+class GameEventsObjectFactory;
+}
 } // namespace Analytics
 namespace Config {
 class KivoRemoteConfig;

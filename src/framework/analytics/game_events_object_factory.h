@@ -3,7 +3,7 @@
 #include "engine/inject/container.h"
 #include "providers/analytics/game_events_object.h"
 
-namespace KivoGames::Framework::Analytics {
+namespace KivoGames::Framework::Analytics::Installer::Factories {
 
 /// Builds the game-analytics service's scene object.
 class GameEventsObjectFactory {
@@ -18,4 +18,4 @@ private:
     std::weak_ptr<engine::Container> container;
 };
 
-} // namespace KivoGames::Framework::Analytics
+} // namespace KivoGames::Framework::Analytics::Installer::Factories

@@ -42,7 +42,7 @@ void ProgressBar::SetFill(float amount) {
 
 Routine ProgressBar::CRFill() {
     const float from = filler->fillAmount;
-    for (float elapsed = 0; elapsed < fillDuration; elapsed += Time().Delta()) {
+    for (float elapsed = 0; elapsed <= fillDuration; elapsed += Time().Delta()) {
         filler->fillAmount = std::lerp(from, currentFillAmount, elapsed / fillDuration);
         co_await NextFrame();
     }

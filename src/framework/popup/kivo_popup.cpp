@@ -69,7 +69,7 @@ Routine KivoPopup::ScaleAnimation(float from, float to, float duration) {
 Routine KivoPopup::FadeAnimation(float from, float to, float duration) {
     for (float timer = 0; timer < duration;) {
         timer += Time().Delta();
-        OnFadeUpdate(EaseOutSine(from, to, Clamp01(timer / duration)));
+        OnFadeUpdate(std::lerp(from, to, Clamp01(EaseOutSine(0, 1, timer / duration))));
         co_await NextFrame();
     }
     OnFadeUpdate(to);

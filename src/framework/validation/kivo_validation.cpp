@@ -19,7 +19,7 @@ ValidationResult KivoValidate(const Description& description, const void* object
         return result;
     }
     for (const Field& field : description.fields) {
-        for (const auto* rule : field.Marks<Attributes::KivoValidationAttribute>()) {
+        for (const auto* rule : field.Marks<Attributes::Abstract::KivoValidationAttribute>()) {
             field.visit(const_cast<void*>(object), Field::Access::Get, [&](const void* value) {
                 if (!rule->IsValid({field.type->id, value})) {
                     result.AddError(typeName, rule->FormatErrorMessage(field.Name()));

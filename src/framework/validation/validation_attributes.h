@@ -25,14 +25,18 @@ private:
 
 namespace Attributes {
 
+namespace Abstract {
+
 /// A rule on a described field. No value, or one of a type that the rule does not know, breaks it.
 struct KivoValidationAttribute : engine::FieldMark {
     virtual bool IsValid(AnyValue value) const = 0;
     virtual std::string FormatErrorMessage(std::string_view name) const = 0;
 };
 
+} // namespace Abstract
+
 /// An int, or each conversion value of attribution keys, must lie within bounds.
-class KivoRequiredIntAttribute final : public KivoValidationAttribute {
+class KivoRequiredIntAttribute final : public Abstract::KivoValidationAttribute {
 public:
     struct Bounds {
         std::optional<int> Min;
@@ -54,7 +58,7 @@ private:
 };
 
 /// A text, or every text that a record of keys has for the running platform, must not be empty.
-class KivoRequiredStringAttribute final : public KivoValidationAttribute {
+class KivoRequiredStringAttribute final : public Abstract::KivoValidationAttribute {
 public:
     bool IsValid(AnyValue value) const override;
     std::string FormatErrorMessage(std::string_view name) const override;
