@@ -49,10 +49,6 @@ void RemoteConfigInstaller(Container& container) {
     Bind<Config::KivoRemoteConfig, KivoFrameworkSettings>(container);
 }
 
-void GDPRInstaller(Container& container) {
-    Bind<GDPR::KivoGDPRService, SignalBus>(container);
-}
-
 void NotificationInstaller(Container& container) {
     Bind<Notification::NotificationService, KivoFrameworkSettings>(container);
 }
@@ -78,7 +74,7 @@ void KivoFrameworkInstaller(Container& container) {
     AnalyticsInstaller(container);
     AppTrackingInstaller(container);
     RemoteConfigInstaller(container);
-    GDPRInstaller(container);
+    GDPR::Installers::GDPRInstaller(container);
     NotificationInstaller(container);
     RatingInstaller(container);
 }
@@ -95,3 +91,11 @@ void KivoFrameworkHandlerInstaller::InstallBindings(Container& container) {
 }
 
 } // namespace KivoGames::Framework::Installers
+
+namespace KivoGames::Framework::GDPR::Installers {
+
+void GDPRInstaller(engine::Container& container) {
+    Framework::Installers::Bind<KivoGDPRService, engine::SignalBus>(container);
+}
+
+} // namespace KivoGames::Framework::GDPR::Installers

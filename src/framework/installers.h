@@ -3,6 +3,13 @@
 #include "engine/inject/scene_context.h"
 #include "framework/kivo_framework_handler.h"
 
+namespace KivoGames::Framework::GDPR::Installers {
+
+/// Binds the consent service, as one instance for the run.
+void GDPRInstaller(engine::Container& container);
+
+} // namespace KivoGames::Framework::GDPR::Installers
+
 namespace KivoGames::Framework::Installers {
 
 // Each of these binds one service, as one instance for the run.
@@ -12,7 +19,6 @@ void AnalyticsInstaller(engine::Container& container);
 /// Binds nothing: the game shows no tracking prompt.
 void AppTrackingInstaller(engine::Container& container);
 void RemoteConfigInstaller(engine::Container& container);
-void GDPRInstaller(engine::Container& container);
 void NotificationInstaller(engine::Container& container);
 void RatingInstaller(engine::Container& container);
 
