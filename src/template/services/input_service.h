@@ -17,8 +17,17 @@ public:
 
     /// The switch of the events, not that of the component. The recognisers run either way.
     bool IsEnabled() const { return isListening; }
+    void SetIsEnabled(bool enabled) { isListening = enabled; }
     void Enable() { isListening = true; }
     void Disable() { isListening = false; }
+
+    /// Each takes the recogniser of a gesture component of its kind on the object or below it, or else makes one,
+    /// and registers it.
+    void CreateTapGesture();
+    void CreatePanGesture();
+    void CreateLongPressGesture();
+    /// Its recogniser runs beside all others and ends with the touch.
+    void CreateSwipeGesture();
 
     std::shared_ptr<engine::TapGesture> TapGesture;
     std::shared_ptr<engine::PanGesture> PanGesture;
@@ -38,11 +47,6 @@ public:
     GestureEvent OnSwipeLeft;
 
 private:
-    void CreateTapGesture();
-    void CreatePanGesture();
-    void CreateLongPressGesture();
-    void CreateSwipeGesture();
-
     template <class Kind>
     std::shared_ptr<Kind> CreateGesture(void (InputService::*report)(const engine::Gesture&) const);
 

@@ -25,13 +25,14 @@ public:
     virtual void SetActive(bool isActive = true) { Object().SetActive(isActive); }
     virtual void SetInteractable(bool isInteractable = true) { button->isInteractable = isInteractable; }
 
-protected:
-    void OnCreate() override { button = Get<engine::Button>(); }
-
     /// The template has no sounds.
     virtual void PlaySound() {}
+    /// A selection pulse, or a warning one while the button is not interactable.
     virtual void TriggerHaptic();
     virtual void LogEvent();
+
+protected:
+    void OnCreate() override { button = Get<engine::Button>(); }
 
 private:
     std::string description;
