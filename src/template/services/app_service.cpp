@@ -35,7 +35,9 @@ void AppService::SetFrameRate() {
 
 void AppService::SetQuality() {
     const std::vector<std::string>& levels = App().Settings().qualityLevels;
-    App().SetQualityLevel(static_cast<int>(std::ranges::find(levels, NameOf(QualityLevel())) - levels.begin()));
+    const auto named = std::ranges::find(levels, NameOf(QualityLevel()));
+    // A name that the engine does not know selects nothing.
+    App().SetQualityLevel(named == levels.end() ? -1 : static_cast<int>(named - levels.begin()));
 }
 
 void AppService::CollectGarbage() {
