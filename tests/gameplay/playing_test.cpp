@@ -123,6 +123,16 @@ TEST_F(Playing, AHintIsFreeThenDeclinedThenPaidFor) {
     EXPECT_THAT(prices, ElementsAre("Free", "Ad", "Ad"));
 }
 
+TEST_F(Playing, TheScriptedPlayerWaitsForWhatAnAdvertBringsAndGetsPastItToo) {
+    Settings().FreeHintCount = 0;
+    Play(BAKERY);
+    WaitForAdverts();
+    Press("HintButton");
+    solver.Settle();
+    EXPECT_EQ(Data().questionHints, -1);
+    EXPECT_THAT(drive::OpenPopups(), IsEmpty());
+}
+
 TEST_F(Playing, ASkipFindsWhatIsLeftOfTheStep) {
     Play(MARKET);
     solver.Find();

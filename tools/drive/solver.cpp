@@ -85,8 +85,12 @@ void Solver::Repeat(FunctionRef<void()> attempt, FunctionRef<bool()> isDone) {
 
 void Solver::ClearOneObstacle() {
     const Ref<FullScreenAdvert> advert = FullScreenAdvert::Current();
-    const bool isWatching = advert && !advert->IsWatched();
+    const bool isShown = bool{advert};
+    const bool isWatching = isShown && !advert->IsWatched();
     if (isWatching || std::ranges::none_of(WAYS_ON, [this](std::string_view name) { return TryTap(name); })) {
+        player.Step();
+    } else if (isShown) {
+        // The network tells of the close, and of a reward, a frame later; what they bring may be in the way too.
         player.Step();
     }
 }
