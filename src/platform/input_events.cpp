@@ -18,6 +18,10 @@ constexpr float ZOOM_PER_NOTCH = 1.15f;
 
 } // namespace
 
+bool IsKeyName(const std::string& name) {
+    return SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
+}
+
 void InputEvents::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_FINGERDOWN:

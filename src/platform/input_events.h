@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 union SDL_Event;
@@ -10,6 +11,9 @@ union SDL_Event;
 namespace platform {
 
 class Window;
+
+/// Whether a key of the keyboard goes by this name, as the engine hears it.
+bool IsKeyName(const std::string& name);
 
 /// Passes fingers, mouse and keyboard on to the engine. The left button is a finger and the wheel is a pinch.
 class InputEvents {

@@ -19,6 +19,7 @@ using testing::ThrowsMessage;
 constexpr const char* SCENE = R"({"objects": [
     {"name": "Camera", "tag": "MainCamera", "position": [1, 0, -10], "components": {"Camera": {}, "Witness": {}}},
     {"name": "Crate", "position": [2, 4], "components": {"BoxCollider": {"offset": [1, 0]}}},
+    {"name": "Far", "position": [100, 0], "components": {"BoxCollider": {}}},
     {"name": "Canvas", "components": {"Canvas": {}}, "children": [
         {"name": "Go", "position": [0, -600], "size": [200, 100],
          "components": {"Image": {"takesInput": true}, "Button": {"onClick": [{"action": "Break", "target": "@Camera"}]}}},
@@ -147,6 +148,10 @@ TEST_F(Drive, NamesTheLineThatFails) {
         {"wait 1s", "\"1s\" is not"},
         {"pinch 1 1 nan", "\"nan\" is not"},
         {"tap Asleep", "no active object is named \"Asleep\""},
+        {"tap 541 10", "541 10 is off the screen"},
+        {"drag 10 10 10 -1 0.5", "10 -1 is off the screen"},
+        {"tap Far", "\"Far\" is off the screen"},
+        {"key Esc", "no key \"Esc\""},
         {"shot /dev/full", "cannot write /dev/full"},
         {"tap \"Bad Button\"", "broken on purpose"},
     };

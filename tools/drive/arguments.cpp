@@ -40,7 +40,11 @@ float Arguments::Factor(std::size_t index) const {
 }
 
 engine::Vec2 Arguments::Point(std::size_t index) const {
-    return FlipVertically({Coordinate(words[index]), Coordinate(words[index + 1])});
+    const engine::Vec2 point = FlipVertically({Coordinate(words[index]), Coordinate(words[index + 1])});
+    if (!IsOnScreen(point)) {
+        throw std::runtime_error(fmt::format("{} {} is off the screen", words[index], words[index + 1]));
+    }
+    return point;
 }
 
 } // namespace drive

@@ -5,6 +5,7 @@
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "drive/state.h"
+#include "platform/input_events.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -30,7 +31,18 @@ void TapNamed(Session& session, Arguments arguments) {
         throw std::runtime_error(fmt::format("no active object is named \"{}\"", arguments.Word(0)));
     }
     ScrollIntoView(session.player, object);
-    session.player.Tap(CentreOnScreen(*object));
+    const engine::Vec2 centre = CentreOnScreen(*object);
+    if (!IsOnScreen(centre)) {
+        throw std::runtime_error(fmt::format("\"{}\" is off the screen", arguments.Word(0)));
+    }
+    session.player.Tap(centre);
+}
+
+void PressKey(Session& session, Arguments arguments) {
+    if (!platform::IsKeyName(arguments.Word(0))) {
+        throw std::runtime_error(fmt::format("there is no key \"{}\"", arguments.Word(0)));
+    }
+    session.player.PressKey(arguments.Word(0));
 }
 
 void RunMonkey(Session& session, Arguments arguments) {
@@ -47,7 +59,7 @@ constexpr auto COMMANDS = std::to_array<Command>({
      [](Session& s, Arguments a) { s.player.Drag(a.Point(0), a.Point(2), a.Seconds(4)); }},
     {"pinch X Y FACTOR", "spreads or closes two fingers around a point",
      [](Session& s, Arguments a) { s.player.Pinch(a.Point(0), a.Factor(2)); }},
-    {"key K", "presses a key, such as A or F1", [](Session& s, Arguments a) { s.player.PressKey(a.Word(0)); }},
+    {"key K", "presses a key, such as A or F1", PressKey},
     {"background", "leaves the game", [](Session& s, Arguments) { s.player.SetInBackground(true); }},
     {"foreground", "comes back to it", [](Session& s, Arguments) { s.player.SetInBackground(false); }},
     {"shot FILE.png", "saves a screenshot", [](Session& s, Arguments a) { s.Screenshot().WritePng(a.Word(0)); }},

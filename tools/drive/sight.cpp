@@ -26,6 +26,10 @@ Vec2 CentreOnScreen(const SceneObject& object) {
     return camera->WorldToScreen(drawable ? drawable->WorldBounds().Center() : rectCentre);
 }
 
+bool IsOnScreen(Vec2 point) {
+    return point == glm::clamp(point, Vec2(0), Vec2(Device().screenSize));
+}
+
 bool IsWithinReach(const SceneObject& object) {
     if (!object.GetInParents<Canvas>()) {
         return false;

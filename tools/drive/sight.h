@@ -8,6 +8,9 @@ namespace drive {
 /// For UI, the centre of its rectangle; in the world, that of its collider or of what it draws, or else its position.
 engine::Vec2 CentreOnScreen(const engine::SceneObject& object);
 
+/// A finger can only come down on the glass, edges included.
+bool IsOnScreen(engine::Vec2 point);
+
 /// Whether a touch at its centre would go to this UI object, with nothing in the way.
 bool IsWithinReach(const engine::SceneObject& object);
 
