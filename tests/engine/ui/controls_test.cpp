@@ -1,4 +1,5 @@
 #include "canvas_run.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_picker.h"
 #include "engine/ui/scroll_view.h"
@@ -38,6 +39,41 @@ TEST_F(ControlsTest, AClickIsAPressAndAReleaseOnTheButton) {
         EXPECT_EQ(clicks, stroke.clicks) << stroke.from.x << ", " << stroke.from.y;
     }
     EXPECT_EQ(button->Object().LocalScale(), Vec3(1));
+}
+
+TEST_F(ControlsTest, LooksPressedWhileTheFingerIsOnItAndRisesAfterwards) {
+    MakeButton(canvas);
+    // The widest shape is the button's own picture.
+    const auto look = [] {
+        DrawList::Shape widest{};
+        for (const DrawList::Shape& shape : Rendering().Record().Shapes()) {
+            widest = shape.bounds.size.x > widest.bounds.size.x ? shape : widest;
+        }
+        return std::pair(widest.bounds.size.x, Rendering().Record().TrianglesOf(widest)[0].color);
+    };
+    Step();
+    const auto atRest = look();
+
+    SendTouch(Began, At(0, 0));
+    Step();
+    const auto pressed = look();
+    EXPECT_LT(pressed.first, atRest.first * 0.97f);
+    EXPECT_NE(pressed.second, atRest.second);
+
+    SendTouch(Moved, At(0, 400));
+    Advance(0.3);
+    EXPECT_EQ(look(), atRest) << "slid off";
+    SendTouch(Moved, At(0, 10));
+    Step();
+    EXPECT_EQ(look(), pressed) << "came back";
+
+    SendTouch(Ended, At(0, 10));
+    Advance(0.05);
+    EXPECT_GT(look().first, pressed.first) << "rising";
+    EXPECT_LT(look().first, atRest.first) << "rising";
+    Advance(0.3);
+    EXPECT_EQ(look(), atRest);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, NoClickWhenSwitchedOffCancelledCoveredOrByASecondFinger) {
