@@ -1,6 +1,7 @@
 #include "platform/speaker.h"
 
 #include <SDL.h>
+#include <alsa/error.h>
 #include <fmt/core.h>
 
 #include <memory>
@@ -13,6 +14,11 @@ using engine::Mixer;
 
 /// About 46 ms: music needs no quicker answer, and the card's thread wakes seldom.
 constexpr Uint16 FRAMES_PER_BUFFER = 2048;
+
+/// SDL may look for a card through ALSA, which tells standard error of each place where it found none. With no card
+/// the game is meant to be silent, and a terminal full of errors would say that something is broken.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
 
 } // namespace
 
@@ -47,6 +53,7 @@ bool Speaker::Open() {
         return *card != 0;
     }
     card = 0;
+    snd_lib_error_set_handler(IgnoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }

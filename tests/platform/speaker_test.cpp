@@ -8,7 +8,11 @@ namespace {
 
 class SpeakerTest : public support::TestRun {
 protected:
-    ~SpeakerTest() override { unsetenv("SDL_AUDIODRIVER"); }
+    ~SpeakerTest() override {
+        for (const char* name : {"SDL_AUDIODRIVER", "AUDIODEV"}) {
+            unsetenv(name);
+        }
+    }
 
     const std::string theme = support::ContentFolder() + "/audio/theme.wav";
 };
@@ -30,14 +34,22 @@ TEST_F(SpeakerTest, SendsTheSoundToTheCardUnchanged) {
     }));
 }
 
-TEST_F(SpeakerTest, WithoutACardNothingFails) {
-    setenv("SDL_AUDIODRIVER", "none", 1);
-    platform::Speaker speaker;
-    EXPECT_NO_THROW({
-        const auto voice = speaker.Start(theme, 0, 1, true);
-        speaker.Adjust(voice, 0.5, true);
-        speaker.Stop(voice);
-    });
+TEST_F(SpeakerTest, WithoutACardNothingFailsAndNothingIsSaid) {
+    // The second asks for a card that no machine has.
+    for (const auto& [driver, device] : {std::pair("none", ""), {"alsa", "hw:97"}}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        setenv("AUDIODEV", device, 1);
+        testing::internal::CaptureStderr();
+        {
+            platform::Speaker speaker;
+            EXPECT_NO_THROW({
+                const auto voice = speaker.Start(theme, 0, 1, true);
+                speaker.Adjust(voice, 0.5, true);
+                speaker.Stop(voice);
+            });
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
+    }
 }
 
 } // namespace
