@@ -1,4 +1,5 @@
 #include "engine/input/gestures.h"
+#include "engine/render/renderer.h"
 #include "support/test_run.h"
 #include "support/touches.h"
 
@@ -231,6 +232,42 @@ TEST_F(GestureTest, CopiesOfAComponentHaveTheirOwnRecogniserWithItsSettings) {
     const auto second = Instantiate(first);
     EXPECT_NE(first->gesture, second->gesture);
     EXPECT_EQ(second->gesture->minimumSeconds, 2);
+}
+
+TEST_F(GestureTest, DrawsADotUnderEachFingerOnlyWhileAsked) {
+    const auto dotCentres = [] {
+        std::vector<Vec2> centres;
+        const DrawList& list = Rendering().Record();
+        for (const DrawList::Shape& shape : list.Shapes()) {
+            // Each dot is a fan of triangles around the finger.
+            const Vec2 centre = list.TrianglesOf(shape)[0].position;
+            if (centres.empty() || centres.back() != centre) {
+                centres.push_back(centre);
+            }
+        }
+        return centres;
+    };
+    Make(R"({"components": {"Canvas": {}}, "children": [{"position": [-440, 0], "size": [100, 100],
+        "components": {"Image": {"color": "#00000000", "takesInput": true}}}]})");
+    const Vec2 onUi(50, 480);
+    SendTouch(Began, SPOT);
+    Step();
+    EXPECT_THAT(dotCentres(), testing::IsEmpty());
+
+    Gestures().showsTouches = true;
+    SendTouch(Began, onUi, 1);
+    SendTouch(Moved, SPOT + Vec2(5, 0));
+    Step();
+    EXPECT_THAT(dotCentres(), testing::ElementsAre(SPOT + Vec2(5, 0), onUi));
+
+    SendTouch(Ended, SPOT);
+    SendTouch(Cancelled, onUi, 1);
+    Step();
+    EXPECT_THAT(dotCentres(), testing::IsEmpty());
+    SendTouch(Began, SPOT);
+    Step();
+    Gestures().showsTouches = false;
+    EXPECT_THAT(dotCentres(), testing::IsEmpty());
 }
 
 TEST_F(GestureTest, PointerAndKeysHoldForOneFrame) {
