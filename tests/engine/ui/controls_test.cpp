@@ -162,10 +162,21 @@ TEST_F(ControlsTest, ScrollViewFollowsTheFingerGlidesAndStopsAtItsEnds) {
 }
 
 TEST_F(ControlsTest, ColorPickerKeepsWhatItIsGivenAndPicksUnderTheFinger) {
-    const auto picker = Make<ColorPicker>(R"({"components": {"ColorPicker": {"shades": "@Shades", "hues": "@Hues"}},
-        "children": [{"name": "Shades", "size": [400, 400], "components": {"RawImage": {}}},
-                     {"name": "Hues", "position": [0, -400], "size": [600, 80], "components": {"RawImage": {}}}]})",
+    const auto picker = Make<ColorPicker>(R"({"components": {"ColorPicker": {"shades": "@Shades", "hues": "@Hues",
+            "shadeKnob": "@Shades/Knob", "hueKnob": "@Hues/Knob"}},
+        "children": [{"name": "Shades", "size": [400, 400], "components": {"RawImage": {}},
+                      "children": [{"name": "Knob", "size": [10, 10]}]},
+                     {"name": "Hues", "position": [0, -400], "size": [600, 80], "components": {"RawImage": {}},
+                      "children": [{"name": "Knob", "size": [10, 10]}]}]})",
                                           canvas);
+    // The knobs mark the colour: the shades run from grey to full to the right and from black to bright upwards.
+    const auto expectKnobs = [&](Vec2 shade, Vec2 hue) {
+        Step();
+        EXPECT_THAT(Vec2(picker->shadeKnob->Position()),
+                    IsNear(At(-200, -200).x + shade.x, At(-200, -200).y + shade.y));
+        EXPECT_THAT(Vec2(picker->hueKnob->Position()), IsNear(At(-300, -400).x + hue.x, At(-300, -400).y + hue.y));
+    };
+    expectKnobs({0, 200}, {0, 0});
     Color applied;
     picker->onApplied.Add(&owner, [&](Color color) { applied = color; });
     const auto expectApplied = [&](Vec4 expected) {
@@ -175,8 +186,10 @@ TEST_F(ControlsTest, ColorPickerKeepsWhatItIsGivenAndPicksUnderTheFinger) {
 
     picker->SetCurrentColor({0.2f, 0.2f, 0.4f, 0.5f});
     expectApplied({0.2f, 0.2f, 0.4f, 0.5f});
+    expectKnobs({100, 80}, {200, 0});
     Drag(At(0, 0), At(500, 500));
     expectApplied({0, 0, 1, 0.5f});
+    expectKnobs({200, 200}, {200, 0});
     Tap(At(-100, -400));
     expectApplied({0, 1, 0, 0.5f});
 }
