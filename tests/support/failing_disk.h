@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -15,20 +16,25 @@ public:
     /// Whether that call has come. Afterwards nothing fails.
     bool Disarm() { return std::exchange(callsLeft, 0) <= 0; }
 
-    int Open(const std::string& path, Mode mode) override { return Count(), FileSystem::Open(path, mode); }
+    int Open(const std::string& path, Mode mode) override {
+        return Count("cannot open " + path), FileSystem::Open(path, mode);
+    }
     std::size_t Read(int file, std::span<char> into) override { return Count(), FileSystem::Read(file, into); }
     std::size_t Write(int file, std::string_view bytes) override {
         return Count(), FileSystem::Write(file, bytes.substr(0, 64));
     }
     void Sync(int file) override { Count(), FileSystem::Sync(file); }
     void Close(int file) override { FileSystem::Close(file), Count(); }
-    void Rename(const std::string& from, const std::string& to) override { Count(), FileSystem::Rename(from, to); }
-    void Remove(const std::string& path) override { Count(), FileSystem::Remove(path); }
+    void Rename(const std::string& from, const std::string& to) override {
+        Count("cannot rename " + from), FileSystem::Rename(from, to);
+    }
+    void Remove(const std::string& path) override { Count("cannot remove " + path), FileSystem::Remove(path); }
 
 private:
-    void Count() {
+    /// Says what the real call would: those that are given a path name it.
+    void Count(const std::string& what = {}) {
         if (callsLeft > 0 && --callsLeft == 0) {
-            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device), what);
         }
     }
 

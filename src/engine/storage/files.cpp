@@ -37,10 +37,11 @@ void Quietly(Step step) {
     }
 }
 
+/// The calls on a descriptor know no path, so their errors are given the file's name here.
 class OpenFile {
 public:
-    OpenFile(FileSystem& fileSystem, const std::string& path, FileSystem::Mode mode)
-        : system(fileSystem), file(system.Open(path, mode)) {}
+    OpenFile(FileSystem& fileSystem, std::string filePath, FileSystem::Mode mode)
+        : system(fileSystem), path(std::move(filePath)), file(system.Open(path, mode)) {}
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() {
         if (file >= 0) {
@@ -51,7 +52,7 @@ public:
     std::string ReadAll() {
         std::string bytes;
         std::array<char, 16384> block;
-        while (const std::size_t count = system.Read(file, block)) {
+        while (const std::size_t count = Naming("read", [&] { return system.Read(file, block); })) {
             bytes.append(block.data(), count);
         }
         return bytes;
@@ -59,15 +60,29 @@ public:
 
     void WriteAll(std::string_view bytes) {
         while (!bytes.empty()) {
-            bytes.remove_prefix(system.Write(file, bytes));
+            bytes.remove_prefix(Naming("write", [&] { return system.Write(file, bytes); }));
         }
     }
 
-    void Sync() { system.Sync(file); }
-    void Close() { system.Close(std::exchange(file, -1)); }
+    void Sync() {
+        Naming("flush", [&] { system.Sync(file); });
+    }
+    void Close() {
+        Naming("close", [&] { system.Close(std::exchange(file, -1)); });
+    }
 
 private:
+    template <class Step>
+    auto Naming(const char* verb, Step step) -> decltype(step()) {
+        try {
+            return step();
+        } catch (const std::system_error& error) {
+            throw std::system_error(error.code(), fmt::format("cannot {} {}", verb, path));
+        }
+    }
+
     FileSystem& system;
+    std::string path;
     int file;
 };
 

@@ -24,8 +24,9 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyCallSaysSoAndLeavesOneWholeFile) {
         bool hasThrown = false;
         try {
             files.Replace(path, newer);
-        } catch (const std::system_error&) {
+        } catch (const std::system_error& error) {
             hasThrown = true;
+            EXPECT_THAT(error.what(), testing::HasSubstr(App().Options().dataFolder)) << "at call " << failures + 1;
         }
         hasFailed = disk.Disarm();
         EXPECT_EQ(hasThrown, hasFailed);
@@ -57,6 +58,14 @@ TEST_F(StorageTest, UnreadablePreferencesAreKeptAside) {
         EXPECT_FALSE(Preferences().Has("count"));
         EXPECT_EQ(Files().Read(path + suffix), bytes);
     }
+
+    Relaunch();
+    std::filesystem::create_directory(path);
+    Preferences().SetInt("count", 2);
+    EXPECT_TRUE(Logged("cannot read " + path));
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".bad4"));
+    Relaunch();
+    EXPECT_EQ(Preferences().GetInt("count"), 2);
 }
 
 TEST_F(StorageTest, TheLanguageIsKeptAcrossRuns) {

@@ -105,6 +105,30 @@ TEST_F(TweenTest, ACallbackMayKillItsSequenceOrDestroyItsOwnerOrTarget) {
     EXPECT_EQ(ActiveTweenCount(), 0u);
 }
 
+TEST_F(TweenTest, AValueTweenReadsItsStartLateAndStopsWithItsOwner) {
+    auto owner = std::make_unique<Owner>();
+    double value = 0;
+    int sets = 0;
+    TweenValue<double>(
+        owner.get(), [&] { return value; },
+        [&](double next) {
+            value = next;
+            ++sets;
+        },
+        10, 1)
+        .Delay(0.5f)
+        .Eased(Ease::Linear);
+    value = 4;
+    Advance(1);
+    EXPECT_NEAR(value, 7, 1e-3);
+
+    owner.reset();
+    const int setsBefore = sets;
+    Advance(1);
+    EXPECT_EQ(sets, setsBefore);
+    EXPECT_EQ(ActiveTweenCount(), 0u);
+}
+
 TEST_F(TweenTest, TurnsTakeTheShortestWayUnlessRelative) {
     object->SetLocalEulerAngles({0, 0, 170});
     RotateLocal(object, {0, 0, -150}, 1).Eased(Ease::Linear);
