@@ -48,6 +48,21 @@ TEST_F(StorageTest, PreferencesOutlastTheRunAndKeepTheirTypes) {
     EXPECT_EQ(Preferences().GetInt("name", 42), 42);
 }
 
+TEST_F(StorageTest, PreferencesThatCouldNotBeWrittenAreWrittenNextTime) {
+    support::FailingDisk disk;
+    options.files = &disk;
+    Relaunch();
+    Preferences().SetInt("count", 5);
+    disk.FailCall(1);
+    Preferences().Save();
+    EXPECT_TRUE(disk.Disarm());
+    EXPECT_TRUE(Logged("The preferences cannot be written"));
+
+    options.files = nullptr;
+    Relaunch();
+    EXPECT_EQ(Preferences().GetInt("count"), 5);
+}
+
 TEST_F(StorageTest, UnreadablePreferencesAreKeptAside) {
     const std::string path = App().DataPath("preferences.json");
     const std::pair<std::string, std::string> cases[] = {
