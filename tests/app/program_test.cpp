@@ -1,3 +1,4 @@
+#include "support/process.h"
 #include "support/test_run.h"
 
 #include <csignal>
@@ -5,13 +6,11 @@
 #include <fstream>
 #include <thread>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using support::Process;
 using testing::HasSubstr;
 
 constexpr int WIDTH = 540;
@@ -26,35 +25,6 @@ constexpr const char* SCENE = R"({"objects": [
         {"name": "On", "anchor": [0, 0, 1, 1], "components": {"Image": {"color": "#00FF00"}}},
         {"name": "Toggle", "anchor": [0, 1], "pivot": [0, 1], "size": [200, 200],
          "components": {"Image": {}, "Toggle": {"checkMark": "@On"}}}]}]})";
-
-/// A shell command, which is ended if it has not been waited for.
-class Process {
-public:
-    explicit Process(const std::string& command) {
-        std::string words[] = {"sh", "-c", "exec " + command};
-        char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
-        if (const int error = posix_spawnp(&id, "sh", nullptr, nullptr, arguments, environ)) {
-            throw std::system_error(error, std::generic_category(), command);
-        }
-    }
-    ~Process() {
-        if (id != 0) {
-            Signal(SIGTERM);
-            Wait();
-        }
-    }
-
-    void Signal(int number) const { kill(id, number); }
-    /// The exit code, or -1 when a signal ended it.
-    int Wait() {
-        int status = 0;
-        waitpid(std::exchange(id, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t id = 0;
-};
 
 bool Eventually(engine::FunctionRef<bool()> condition) {
     for (int tries = 0; tries < 3000; ++tries) {

@@ -2,6 +2,7 @@
 
 #include "drive/answers.h"
 #include "drive/sight.h"
+#include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
@@ -32,6 +33,7 @@ void AddEngineState(Json& state) {
     }
     state["objects"] = Scenes().ObjectCount();
     state["tweens"] = ActiveTweenCount();
+    state["listeners"] = EventBase::TotalListeners();
     state["errors"] = Log().FaultCount();
 }
 

@@ -1,0 +1,148 @@
+// Short forms of the long runs in scripts/soak: random play, many levels in one run, and kills while saving.
+
+#include "drive/session.h"
+#include "drive/state.h"
+#include "support/process.h"
+#include "support/test_run.h"
+
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include <malloc.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+using namespace std::chrono_literals;
+
+const Logger::Sink QUIET = [](Severity, std::string_view) {};
+
+struct Monkeying {
+    std::uint64_t seed;
+    bool hasFill;
+};
+
+void PrintTo(const Monkeying& monkeying, std::ostream* out) {
+    *out << "seed " << monkeying.seed << (monkeying.hasFill ? " with" : " without") << " fill";
+}
+
+class AMonkey : public testing::TestWithParam<Monkeying> {};
+
+TEST_P(AMonkey, BreaksNothingAndLeavesALevelThatCanBeWon) {
+    const support::TemporaryFolder folder;
+    const std::string services = folder.Path() + "/services.json";
+    std::ofstream(services) << Json{{"adverts", {{"fill", GetParam().hasFill}}}};
+    std::ostringstream printed;
+    drive::Session session({.launch = {.servicesFile = services}, .seed = GetParam().seed, .logSink = QUIET}, printed);
+
+    session.Run("monkey 1000\nsettle");
+    const int level = drive::State()["level"];
+    session.Run("solve 1");
+    EXPECT_EQ(drive::State()["level"], level + 1);
+    session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, AMonkey, testing::Values(Monkeying{1, true}, Monkeying{1, false}, Monkeying{2, true}, Monkeying{2, false}),
+    [](const auto& info) { return fmt::format("Seed{}{}", info.param.seed, info.param.hasFill ? "" : "NoFill"); });
+
+/// Bytes that the heap has handed out and not had back.
+std::size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// Once the set has been played through, each level is back where it began: every cache is warm.
+TEST(ALongRun, ComesBackToTheSameCountsAndHeapAtEachLevel) {
+    constexpr int SET_SIZE = 12;
+    constexpr std::size_t HEAP_SLACK = 256 * 1024;
+    std::ostringstream printed;
+    drive::Session session({.logSink = QUIET}, printed);
+    session.Run("settle");
+
+    std::map<std::string, Json> counts;
+    std::map<std::string, std::size_t> heaps;
+    for (int level = 1; level <= 2 * SET_SIZE; ++level) {
+        session.Run("solve 1");
+        const Json state = drive::State();
+        const std::string name = state["levelName"];
+        const Json now = {state["objects"], state["tweens"], state["listeners"]};
+        EXPECT_EQ(counts.emplace(name, now).first->second, now) << name << " at level " << level;
+        if (level > SET_SIZE) {
+            const std::size_t heap = HeapInUse();
+            EXPECT_LE(heap, heaps.emplace(name, heap).first->second + HEAP_SLACK) << name << " at level " << level;
+        }
+    }
+    session.Quit();
+}
+
+/// The drive program beside this one, with progress kept in a folder.
+class KilledWhileSaving : public testing::Test {
+protected:
+    /// The last line that the run printed.
+    std::string Run(const std::string& script, std::optional<std::chrono::microseconds> killAfterPrinting = {}) {
+        std::ofstream(root / "script") << script;
+        std::ofstream(root / "printed", std::ios::trunc).close();
+        support::Process run(fmt::format("'{}' --data-dir '{}' '{}' >'{}' 2>'{}'", program.string(), data.string(),
+                                         (root / "script").string(), (root / "printed").string(),
+                                         (root / "errors").string()));
+        if (killAfterPrinting) {
+            for (int tries = 0; tries < 100'000 && fs::is_empty(root / "printed"); ++tries) {
+                std::this_thread::sleep_for(100us);
+            }
+            std::this_thread::sleep_for(*killAfterPrinting);
+            run.Signal(SIGKILL);
+            run.Wait();
+        } else {
+            EXPECT_EQ(run.Wait(), 0) << Read("errors");
+        }
+        std::istringstream lines(Read("printed"));
+        std::string line;
+        for (std::string next; std::getline(lines, next);) {
+            line = next;
+        }
+        return line;
+    }
+
+    int Level() {
+        const std::string line = Run("settle\nstate");
+        return line.empty() ? -1 : Json::parse(line)["level"].get<int>();
+    }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream file(root / name);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    support::TemporaryFolder folder;
+    fs::path root = folder.Path();
+    fs::path data = root / "data";
+    fs::path program = fs::path(support::ContentFolder()).parent_path() / "bin/drive";
+};
+
+// The save, the settings and the preferences are all written on the way to the background.
+TEST_F(KilledWhileSaving, StartsAgainWithTheOldProgressOrTheNew) {
+    std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed());
+    std::uniform_int_distribution<int> microseconds(0, 20'000);
+    for (int kill = 0; kill < 4; ++kill) {
+        const int before = Level();
+        Run("solve 1\nstate\nbackground", std::chrono::microseconds(microseconds(random)));
+        EXPECT_THAT(Level(), testing::AnyOf(before, before + 1)) << Read("errors");
+        for (const char* kept : {"Save.dat", "KivoFrameworkSettings.pso", "preferences.json"}) {
+            EXPECT_GT(fs::file_size(data / kept), 0U) << kept;
+        }
+        for (const auto& file : fs::directory_iterator(data)) {
+            EXPECT_EQ(file.path().string().find(".bad"), std::string::npos) << file.path();
+        }
+    }
+}
+
+} // namespace
