@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -130,12 +129,13 @@ protected:
 
 // The save, the settings and the preferences are all written on the way to the background.
 TEST_F(KilledWhileSaving, StartsAgainWithTheOldProgressOrTheNew) {
-    std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed());
-    std::uniform_int_distribution<int> microseconds(0, 20'000);
-    for (int kill = 0; kill < 4; ++kill) {
-        const int before = Level();
-        Run("solve 1\nstate\nbackground", std::chrono::microseconds(microseconds(random)));
-        EXPECT_THAT(Level(), testing::AnyOf(before, before + 1)) << Read("errors");
+    int before = Level();
+    // From before the first write to after the exit, most often.
+    for (const int microseconds : {0, 1'000, 2'500, 4'000, 6'000, 9'000}) {
+        Run("solve 1\nstate\nbackground", std::chrono::microseconds(microseconds));
+        const int after = Level();
+        EXPECT_THAT(after, testing::AnyOf(before, before + 1)) << Read("errors");
+        before = after;
         for (const char* kept : {"Save.dat", "KivoFrameworkSettings.pso", "preferences.json"}) {
             EXPECT_GT(fs::file_size(data / kept), 0U) << kept;
         }
