@@ -33,7 +33,7 @@ template <class Step>
 void Quietly(Step step) {
     try {
         step();
-    } catch (const std::system_error&) {
+    } catch (const std::system_error&) { // NOLINT(bugprone-empty-catch): the failure before it is the one to report
     }
 }
 

@@ -31,6 +31,7 @@ protected:
     /// takes all of the event's further arguments or none.
     template <class Self, class Handler, class... Args>
     void Listen(providers::AdEvent<Args...>& event, Self* self, Handler handler) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): it is never empty
         event.Add(&*subscriptions, [this, self, handler](const std::string& unit, [[maybe_unused]] Args... args) {
             if (unit != adUnit) {
                 return;
@@ -54,6 +55,7 @@ protected:
 private:
     std::string_view tag;
     std::string mediation;
+    /// Never empty: UnregisterEvents puts a new one in the old one's place, which ends every Listen.
     std::optional<engine::Owner> subscriptions{std::in_place};
 };
 

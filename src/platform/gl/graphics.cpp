@@ -20,6 +20,7 @@ constexpr float LEAST_SCREEN_DEVIATION = 1.5f;
 
 void DescribeAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer in a pointer's place
     glVertexAttribPointer(attribute, count, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 

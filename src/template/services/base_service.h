@@ -44,6 +44,7 @@ private:
 
 /// The base of the service `T`. Its fields that carry a SavedAs mark outlast scene reloads and runs.
 template <class T>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): CanvasService<T> derives from it too, not only T
 class BaseService : public ServiceComponent {
 public:
     /// As `Kivo::GetService<T>()`, remembered until the service is destroyed.

@@ -46,7 +46,7 @@ void ToggleSettingsButton::OnPointerClick(const PointerEvent& event) {
     } else {
         CloseSettings();
     }
-    // Not the toggle button's click, which would flip the state a second time.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): not the toggle button's click, which would flip the state again
     BaseButton::OnPointerClick(event);
     Announce(opens);
 }

@@ -8,6 +8,7 @@ namespace KivoGames::PanelSystem {
 
 /// The base of a service that puts panels on a canvas: the one on its own object, unless it is given another.
 template <class T>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): PooledPanelService derives from it too, not only T
 class CanvasService : public BaseService<T> {
 public:
     engine::Ref<engine::Canvas> Canvas() const {
