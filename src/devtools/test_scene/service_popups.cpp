@@ -118,6 +118,9 @@ void PopupRemote::Init() {
 }
 
 void PopupRemote::Fetch() {
+    if (!testRemoteConfig) {
+        return; // not yet initialised, or already destroyed
+    }
     remoteDataText->text = "Fetching...";
     testRemoteConfig->Reset();
     testRemoteConfig->FetchDataAsync();

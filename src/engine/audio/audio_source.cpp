@@ -106,7 +106,9 @@ void AudioSource::Sound() {
 void AudioSource::Silence() {
     measuredAt.reset();
     if (voice) {
-        App().Options().audio->Stop(*std::exchange(voice, std::nullopt));
+        const AudioDevice::Voice stopped = *voice;
+        voice.reset();
+        App().Options().audio->Stop(stopped);
     }
 }
 

@@ -49,7 +49,7 @@ void Fiber::Step(Wait* unlessStillWaiting) {
         innermost.resume();
         root->await_resume();
     });
-    const bool goesOn = cameBack && state == State::Executing && !root->handle.done();
+    const bool goesOn = cameBack && state == State::Executing && root && !root->handle.done();
     state = State::Waiting;
     if (!goesOn) {
         Stop();

@@ -61,10 +61,10 @@ void PointerRouter::Feed(const Touch& touch) {
         }
     } else if (press && press->finger == touch.id) {
         if (touch.phase != TouchPhase::Cancelled) {
-            Move(touch.position);
+            Move(*press, touch.position);
         }
         if (touch.IsLast()) {
-            End(touch.phase);
+            End(*press, touch.phase);
         }
     }
 }
@@ -75,7 +75,7 @@ void PointerRouter::FeedHover(Vec2 position) {
 
 void PointerRouter::Update() {
     if (press && press->draggedTo) {
-        Drag();
+        Drag(*press, *press->draggedTo);
     }
 }
 
@@ -88,52 +88,51 @@ void PointerRouter::Begin(const Touch& touch) {
     Tell(press->draggable, &IDragHandler::OnGrab, {touch.position});
 }
 
-void PointerRouter::Move(Vec2 position) {
-    press->position = position;
-    if (press->draggedTo) {
+void PointerRouter::Move(Press& held, Vec2 position) {
+    held.position = position;
+    if (held.draggedTo) {
         return;
     }
-    const Vec2 way = position - press->start;
+    const Vec2 way = position - held.start;
     const float threshold =
-        std::max(static_cast<float>(dragThreshold), press->pressed ? InchesToPixels(MAX_TAP_WANDER) : 0);
-    if (!press->draggable || glm::length(way) <= threshold) {
+        std::max(static_cast<float>(dragThreshold), held.pressed ? InchesToPixels(MAX_TAP_WANDER) : 0);
+    if (!held.draggable || glm::length(way) <= threshold) {
         FeedHover(position);
         return;
     }
-    press->draggedTo = press->start;
-    press->catchUp.Begin(way, threshold);
-    if (press->pressed != press->draggable) {
-        Tell(std::exchange(press->pressed, nullptr), &IPointerHandler::OnPointerUp, {position});
+    held.draggedTo = held.start;
+    held.catchUp.Begin(way, threshold);
+    if (held.pressed != held.draggable) {
+        Tell(std::exchange(held.pressed, nullptr), &IPointerHandler::OnPointerUp, {position});
         SetHovered(nullptr, position);
     }
 }
 
-void PointerRouter::Drag() {
-    const Vec2 target = press->position - press->catchUp.Lag();
-    const Vec2 delta = target - *std::exchange(press->draggedTo, target);
-    Tell(press->draggable, &IDragHandler::OnDrag, {press->position, delta});
+void PointerRouter::Drag(Press& held, Vec2& draggedTo) {
+    const Vec2 target = held.position - held.catchUp.Lag();
+    const Vec2 delta = target - std::exchange(draggedTo, target);
+    Tell(held.draggable, &IDragHandler::OnDrag, {held.position, delta});
 }
 
-void PointerRouter::End(TouchPhase phase) {
-    const PointerEvent event{press->position};
-    const bool isClick = phase == TouchPhase::Ended && !press->draggedTo && IsReleasedOverPressed();
-    Tell(press->pressed, &IPointerHandler::OnPointerUp, event);
+void PointerRouter::End(Press& held, TouchPhase phase) {
+    const PointerEvent event{held.position};
+    const bool isClick = phase == TouchPhase::Ended && !held.draggedTo && IsReleasedOverPressed(held);
+    Tell(held.pressed, &IPointerHandler::OnPointerUp, event);
     if (isClick) {
-        Tell(press->pressed, &IPointerHandler::OnPointerClick, event);
-    } else if (press->draggedTo) {
-        press->catchUp.Finish();
-        Drag();
-        Tell(press->draggable, &IDragHandler::OnDragEnd, event);
+        Tell(held.pressed, &IPointerHandler::OnPointerClick, event);
+    } else if (held.draggedTo) {
+        held.catchUp.Finish();
+        Drag(held, *held.draggedTo);
+        Tell(held.draggable, &IDragHandler::OnDragEnd, event);
     }
     press.reset();
     SetHovered(nullptr, event.position);
 }
 
-bool PointerRouter::IsReleasedOverPressed() const {
+bool PointerRouter::IsReleasedOverPressed(const Press& held) const {
     // A finger that rolls just over the edge as it lifts has not changed its mind.
-    const bool hasStayed = glm::distance(press->start, press->position) <= InchesToPixels(MAX_TAP_WANDER);
-    return hovered == press->pressed ||
-           (hasStayed && NearestWith<IPointerHandler>(HitTest(press->start)) == press->pressed);
+    const bool hasStayed = glm::distance(held.start, held.position) <= InchesToPixels(MAX_TAP_WANDER);
+    return hovered == held.pressed || (hasStayed && NearestWith<IPointerHandler>(HitTest(held.start)) == held.pressed);
 }
 
 void PointerRouter::SetHovered(Ref<SceneObject> object, Vec2 position) {

@@ -64,10 +64,10 @@ private:
     void Update();
 
     void Begin(const Touch& touch);
-    void Move(Vec2 position);
-    void End(TouchPhase phase);
-    void Drag();
-    bool IsReleasedOverPressed() const;
+    void Move(Press& held, Vec2 position);
+    void End(Press& held, TouchPhase phase);
+    void Drag(Press& held, Vec2& draggedTo);
+    bool IsReleasedOverPressed(const Press& held) const;
     void SetHovered(Ref<SceneObject> object, Vec2 position);
     template <class Handler>
     void Tell(Ref<SceneObject> object, void (Handler::*call)(const PointerEvent&), const PointerEvent& event);

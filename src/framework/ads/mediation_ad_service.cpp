@@ -147,7 +147,7 @@ std::string_view MediationAdService::InterstitialRefusal(bool obeysConditions) c
     if (!interstitialAd) {
         return "No registered interstitial ad unit.";
     }
-    if (obeysConditions && !interstitialAdDisplayConditions->AreConditionsMet()) {
+    if (obeysConditions && (!interstitialAdDisplayConditions || !interstitialAdDisplayConditions->AreConditionsMet())) {
         return "Interstitial ad display conditions are not met.";
     }
     return interstitialAd->IsLoaded() ? "" : "Interstitial ad is not loaded yet.";

@@ -95,7 +95,7 @@ void DialogRatingPrompt::Remember(RatingAnswer answer) {
         Preferences().SetInt(SETTLED_KEY, 1);
     }
     Preferences().Save();
-    if (answer == RatingAnswer::Rate) {
+    if (answer == RatingAnswer::Rate && setup) {
         Outside().browser->Open(dialog->StoreAddress(*setup), App().Settings().productName);
     }
 }

@@ -59,7 +59,7 @@ public:
 
     Score Finish() {
         EndVoice();
-        if (score.notes.empty()) {
+        if (score.notes.empty() || !barsInAll) {
             throw std::invalid_argument("there are no notes");
         }
         score.seconds = SecondsAt(*barsInAll);
@@ -80,10 +80,12 @@ private:
     }
 
     void EndVoice() {
-        if (voice.instrument && !barsInAll) {
-            barsInAll = bars;
-        } else if (voice.instrument && bars != barsInAll) {
-            throw std::invalid_argument(fmt::format("the voice above has {} bars, the first {}", bars, *barsInAll));
+        if (voice.instrument) {
+            if (!barsInAll) {
+                barsInAll = bars;
+            } else if (bars != *barsInAll) {
+                throw std::invalid_argument(fmt::format("the voice above has {} bars, the first {}", bars, *barsInAll));
+            }
         }
         bars = 0;
         firstHeld = score.notes.size();
