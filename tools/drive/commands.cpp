@@ -70,7 +70,7 @@ constexpr auto COMMANDS = std::to_array<Command>({
      [](Session& s, Arguments) { s.solver.Find(); }},
     {"solve N", "finishes N levels and settles in the next",
      [](Session& s, Arguments a) { s.solver.Solve(a.Count(0)); }},
-    {"state", "prints one line of JSON", [](Session& s, Arguments) { s.output << State() << std::endl; }},
+    {"state", "prints one line of JSON", [](Session& s, Arguments) { (s.output << State() << '\n').flush(); }},
 });
 
 } // namespace

@@ -57,6 +57,7 @@ ResourceResult ResourceManager::Provide(const ResourceLocation& location) {
         return {Assets().LoadAny(TransformInternalId(location)), {}};
     }
     std::vector<AssetRef<Asset>> dependencies;
+    dependencies.reserve(location.dependencies.size());
     for (const std::string& key : location.dependencies) {
         dependencies.push_back(Load(key).asset);
     }

@@ -18,7 +18,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* pointer) : target(pointer), life(pointer ? OwnerOf(*pointer).Life() : Lifetime{}) {}
+    Ref(T* pointer) : target(pointer), life(pointer ? OwnerOf(pointer)->Life() : Lifetime{}) {}
 
     template <class Derived>
     requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
@@ -56,11 +56,11 @@ public:
     friend bool operator==(const Ref& left, const Ref& right) { return left.Get() == right.Get(); }
 
 private:
-    static const Owner& OwnerOf(const T& object) {
+    static const Owner* OwnerOf(const T* object) {
         if constexpr (std::derived_from<T, Owner>) {
             return object;
         } else {
-            return dynamic_cast<const Owner&>(object);
+            return &dynamic_cast<const Owner&>(*object);
         }
     }
 

@@ -13,7 +13,7 @@ void Container::Inject(SceneObject& object) {
 }
 
 void Container::Add(const std::type_info& type, Maker make) {
-    if (!bindings.try_emplace(type, std::move(make)).second) {
+    if (!bindings.try_emplace(type, Binding{std::move(make)}).second) {
         throw std::logic_error(TypeName(type) + " is bound twice.");
     }
 }

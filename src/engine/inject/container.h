@@ -39,7 +39,7 @@ public:
 
     template <class T>
     void BindInstance(std::shared_ptr<T> instance) {
-        Bind<T>([instance](Container&) { return instance; });
+        Bind<T>([instance = std::move(instance)](Container&) { return instance; });
     }
 
     template <class T>

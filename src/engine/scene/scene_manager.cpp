@@ -59,7 +59,7 @@ void SceneManager::Unload(Ref<Scene> scene) {
     if (place == open.end()) {
         return;
     }
-    const std::shared_ptr<Scene> closing = *place;
+    const std::shared_ptr<Scene> closing = std::move(*place);
     open.erase(place);
     PerRun<Lifecycle>().Bury(closing);
     closing->DestroyObjects();

@@ -11,7 +11,10 @@ template <class T, class Values>
 T ValueOr(const Values& values, std::string_view key, T fallback) {
     const auto entry = values.find(key);
     const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
-    return value ? *value : std::move(fallback);
+    if (value) {
+        return *value;
+    }
+    return fallback;
 }
 
 } // namespace

@@ -16,13 +16,13 @@ template <class Vector>
 struct Channel {
     Track Whole(Transform& object, Vector to) const {
         return {[&object, get = get] { return Widen((object.*get)()); },
-                [&object, set = set](Value value) { (object.*set)(Vector(value)); }, Widen(to)};
+                [&object, set = set](const Value& value) { (object.*set)(Vector(value)); }, Widen(to)};
     }
 
     /// The other axes are left to whoever else moves them.
     Track Axis(Transform& object, glm::length_t axis, float to) const {
         return {[&object, axis, get = get] { return Value((object.*get)()[axis], 0, 0, 0); },
-                [&object, axis, *this](Value value) {
+                [&object, axis, *this](const Value& value) {
                     Vector vector = (object.*get)();
                     vector[axis] = static_cast<float>(value.x);
                     (object.*set)(vector);

@@ -24,7 +24,7 @@ Value Pack(T value) {
 }
 
 template <class T>
-T Unpack(Value value) {
+T Unpack(const Value& value) {
     if constexpr (std::same_as<T, Color>) {
         const Vec4 channels = value;
         return {channels.r, channels.g, channels.b, channels.a};
@@ -75,7 +75,7 @@ template <class T>
 Tween TweenValue(const Owner* owner, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
     return ValueTween::Start(*owner,
                              {[get = std::move(get)] { return Pack(get()); },
-                              [set = std::move(set)](Value value) { set(Unpack<T>(value)); }, Pack(end)},
+                              [set = std::move(set)](const Value& value) { set(Unpack<T>(value)); }, Pack(end)},
                              duration);
 }
 

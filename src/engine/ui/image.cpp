@@ -40,7 +40,7 @@ Vec2 Image::PreferredSize(float width) const {
 }
 
 Rect Image::SpriteRect() const {
-    const Rect rect = Object().LocalRect();
+    Rect rect = Object().LocalRect();
     if (fit == Fit::Stretch || Rect{{}, sprite->size}.IsEmpty()) {
         return rect;
     }

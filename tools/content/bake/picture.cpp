@@ -88,6 +88,7 @@ private:
 
     std::vector<Json> MovingParts() {
         std::vector<Cutout> cutouts;
+        cutouts.reserve(parts.movingParts.size());
         for (const PictureParts::MovingPart& part : parts.movingParts) {
             cutouts.push_back(MovingCutout(part.element));
         }

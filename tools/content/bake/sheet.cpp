@@ -100,6 +100,7 @@ std::vector<Json> BakeSheet(Workbench& bench, const std::string& name, const std
     const std::string texture = "textures/" + name;
     const Layout layout = Pack(cutouts, resolutions.back().pixelsPerArtPixel);
     std::vector<Json> sprites;
+    sprites.reserve(cutouts.size());
     for (std::size_t i = 0; i < cutouts.size(); ++i) {
         sprites.push_back(SpriteRecord(cutouts[i], texture, layout.places[i], layout.size));
     }

@@ -45,7 +45,7 @@ Matrix SvgFile::Placement(Element element) const try {
     if (element == Root()) {
         return Matrix(1);
     }
-    const Matrix placement = Placement(element.parent()) * ParseTransform(element.attribute("transform").value());
+    Matrix placement = Placement(element.parent()) * ParseTransform(element.attribute("transform").value());
     if (std::string_view(element.name()) != "use") {
         return placement;
     }
