@@ -33,6 +33,10 @@ public:
 
 protected:
     std::vector<engine::Ref<Base>> templates;
+
+private:
+    PooledPanelService() = default;
+    friend Service;
 };
 
 } // namespace KivoGames::PanelSystem

@@ -16,6 +16,9 @@ public:
     }
 
 private:
+    EqualByName() = default;
+    friend T;
+
     std::string_view OwnName() const { return static_cast<const T*>(this)->Name(); }
 };
 

@@ -61,6 +61,9 @@ protected:
     void OnApplicationQuit() override { ShutDown(); }
 
 private:
+    SingletonComponent() = default;
+    friend T;
+
     struct Shared {
         bool isInitialized = false;
         bool isShuttingDown = false;
