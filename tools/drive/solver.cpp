@@ -87,10 +87,10 @@ void Solver::ClearOneObstacle() {
     const Ref<FullScreenAdvert> advert = FullScreenAdvert::Current();
     const bool isShown = bool{advert};
     const bool isWatching = isShown && !advert->IsWatched();
-    if (isWatching || std::ranges::none_of(WAYS_ON, [this](std::string_view name) { return TryTap(name); })) {
-        player.Step();
-    } else if (isShown) {
-        // The network tells of the close, and of a reward, a frame later; what they bring may be in the way too.
+    const bool hasTapped =
+        !isWatching && std::ranges::any_of(WAYS_ON, [this](std::string_view name) { return TryTap(name); });
+    // A tap that closes an advert is told of, with any reward, a frame later; what they bring may be in the way too.
+    if (!hasTapped || isShown) {
         player.Step();
     }
 }

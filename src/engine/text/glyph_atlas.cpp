@@ -16,7 +16,7 @@ constexpr int RIM = 1;
 } // namespace
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const noexcept {
-    const auto size = static_cast<std::size_t>(key.quarterPixels * PHASES + key.phase);
+    const std::size_t size = static_cast<std::size_t>(key.quarterPixels) * PHASES + static_cast<std::size_t>(key.phase);
     return std::hash<const Font*>()(key.font) ^ (size << 16 | key.glyph);
 }
 

@@ -107,7 +107,8 @@ void TextLayout::ChooseSize() {
     float tooLarge = settings.fontSize;
     while (true) {
         const float middle = std::round((smallEnough + tooLarge) / 2);
-        if (!(smallEnough < middle && middle < tooLarge)) {
+        const bool isBetween = smallEnough < middle && middle < tooLarge;
+        if (!isBetween) {
             break;
         }
         (TrySize(middle) ? smallEnough : tooLarge) = middle;

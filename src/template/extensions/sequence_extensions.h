@@ -100,7 +100,10 @@ template <class List>
 Element<List> GetNext(const List& source, const Element<List>& current, bool loop = false) {
     const auto end = std::ranges::end(source);
     auto place = std::ranges::find(source, current);
-    if (place != end && ++place == end && loop) {
+    if (place == end) {
+        return {};
+    }
+    if (++place == end && loop) {
         place = std::ranges::begin(source);
     }
     return place != end ? *place : Element<List>{};

@@ -62,11 +62,16 @@ private:
         return copy;
     }
 
+    /// The selection's filters leave out parts of its own file only, not of the files that it uses.
+    bool IsOmitted(const SvgFile& file, Element element, const Filter& omits) const {
+        return &file == &selection.file && omits(element);
+    }
+
     void CopyChildren(const SvgFile& file, Element original, Element copy, const Filter& omits) {
         for (const Element child : original.children()) {
             if (child.type() != pugi::node_element) {
                 copy.append_copy(child);
-            } else if (std::string_view(child.name()) != "defs" && !(&file == &selection.file && omits(child))) {
+            } else if (std::string_view(child.name()) != "defs" && !IsOmitted(file, child, omits)) {
                 CopyChildren(file, child, CopyAlone(file, child, copy), omits);
             }
         }
@@ -112,7 +117,7 @@ private:
         }
 
         const auto [id, isNew] = ids.emplace(target, fmt::format("d{}", ids.size()));
-        if (isNew && !(&file == &selection.file && selection.omitsWhenReused(target))) {
+        if (isNew && !IsOmitted(file, target, selection.omitsWhenReused)) {
             beingCopied.insert(target);
             const Element copy = CopyAlone(file, target, definitions);
             SetAttribute(copy, "id", id->second);
