@@ -74,9 +74,4 @@ void JobQueue::Abandon() {
     posted.clear();
 }
 
-bool JobQueue::IsIdle() const {
-    const std::scoped_lock lock(postedMutex);
-    return jobs.empty() && posted.empty();
-}
-
 } // namespace engine

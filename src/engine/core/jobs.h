@@ -26,14 +26,13 @@ public:
     void Deliver();
     /// Asks all work to stop, waits for it and drops the results.
     void Abandon();
-    bool IsIdle() const;
 
 private:
     struct Job;
 
     bool waitsForResults;
     std::list<Job> jobs;
-    mutable std::mutex postedMutex;
+    std::mutex postedMutex;
     std::vector<std::pair<Lifetime, Callback>> posted;
 };
 

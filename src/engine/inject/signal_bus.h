@@ -15,11 +15,6 @@ public:
         events.try_emplace(typeid(Signal), std::make_shared<Event<const Signal&>>());
     }
 
-    template <class Signal>
-    bool IsDeclared() const {
-        return events.contains(typeid(Signal));
-    }
-
     /// The event to listen to. A signal that was not declared is an error.
     template <class Signal>
     Event<const Signal&>& On() {
