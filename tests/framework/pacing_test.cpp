@@ -62,6 +62,7 @@ TEST_F(Pacing, TheFirstInterstitialEverWaitsForTimeAndForARewardToFade) {
 }
 
 TEST_F(Pacing, LaterInterstitialsKeepTheIntervalAndTheCoolDown) {
+    // Building the conditions once marks the first launch as past.
     Ads::InterstitialAdDisplayConditions{record};
     Relaunch();
     Ads::InterstitialAdDisplayConditions gate(record);
