@@ -29,7 +29,8 @@ void Player::Step() {
     secondsPlayed += FRAME_SECONDS;
     secondsSinceFrame += FRAME_SECONDS;
     if (!App().IsPaused()) {
-        App().Tick(std::exchange(secondsSinceFrame, 0));
+        const double seconds = std::exchange(secondsSinceFrame, 0);
+        runFrame ? runFrame(seconds) : App().Tick(seconds);
     }
     ThrowIfFailed();
 }

@@ -4,6 +4,8 @@
 #include "engine/core/math.h"
 #include "engine/input/input.h"
 
+#include <functional>
+
 namespace drive {
 
 /// The hands of a scripted player, and the time that passes while they move. Points are the engine's: pixels from
@@ -30,6 +32,9 @@ public:
     void SetInBackground(bool isInBackground);
 
     void ThrowIfFailed() const;
+
+    /// Runs one frame of so many seconds; `App().Tick` when empty. A benchmark puts timing or drawing around it.
+    std::function<void(double seconds)> runFrame;
 
 private:
     struct Stroke {

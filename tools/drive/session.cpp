@@ -63,6 +63,10 @@ Session::Session(const Options& options, std::ostream& commandOutput)
         .logSink = options.logSink,
     };
     platform::SetScreenSize(run.device, options.launch.size);
+    if (options.isDrawnEveryFrame) {
+        window.emplace(platform::Window::Kind::Offscreen, "", options.launch.size);
+        run.graphics = &window->Graphics();
+    }
     game.emplace(options.launch, std::move(run), options.prepare);
     engine::PerRun<FaultWitness>().lastFault = &finalFault;
     player.Step();
@@ -97,10 +101,14 @@ void Session::Quit() {
 }
 
 engine::Bitmap Session::Screenshot() {
+    return Window().Screenshot();
+}
+
+platform::Window& Session::Window() {
     if (!window) {
         window.emplace(platform::Window::Kind::Offscreen, "", engine::Device().screenSize);
     }
-    return window->Screenshot();
+    return *window;
 }
 
 } // namespace drive

@@ -20,6 +20,8 @@ public:
         engine::Logger::Sink logSink;
         /// Called just before the first scene is loaded.
         engine::Callback prepare;
+        /// Each frame is drawn in the offscreen window, as the game draws in its own. Otherwise only Screenshot draws.
+        bool isDrawnEveryFrame = false;
     };
 
     /// `output` takes what commands print. The first frame has run when this returns.
@@ -33,8 +35,10 @@ public:
     /// Ends the run as closing the window does. Throws if the engine caught an exception, also on the way out.
     void Quit();
 
-    /// Only this draws anything.
+    /// Unless the run is drawn every frame, only this draws anything.
     engine::Bitmap Screenshot();
+    /// The offscreen window of the screen's size, opened on first use.
+    platform::Window& Window();
 
     Player player;
     Monkey monkey;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/graphics_device.h"
+
+namespace bench {
+
+/// Passes frames on to a device and waits until it has drawn each, so that the time of a frame includes the work of
+/// the processor that draws it.
+class FinishingDevice final : public engine::GraphicsDevice {
+public:
+    explicit FinishingDevice(engine::GraphicsDevice& target) : device(target) {}
+
+    std::unique_ptr<engine::DeviceTexture> Upload(const engine::Bitmap& bitmap) override {
+        return device.Upload(bitmap);
+    }
+    void Show(const engine::Frame& frame) override;
+
+private:
+    engine::GraphicsDevice& device;
+};
+
+/// Waits until the graphics device of this thread has finished all that it was given.
+void FinishDrawing();
+
+} // namespace bench

@@ -1,0 +1,103 @@
+#include "bench/children.h"
+#include "bench/finishing_device.h"
+#include "bench/game_session.h"
+#include "bench/report.h"
+#include "bench/timing.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_manager.h"
+#include "gameplay/flow/flow_manager.h"
+#include "platform/main_loop.h"
+#include "providers/adverts/full_screen_advert.h"
+#include "template/services/levels/level_service.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using KivoGames::LevelSystem::LevelService;
+using LookCloser::FlowManager;
+
+/// Lets the advert that ends the first level come to rest. Nothing moves on it then, while the pictures of a level
+/// move all the time.
+constexpr double SETTLING_SECONDS = 5;
+constexpr float STILL_SECONDS = 2;
+/// An interstitial comes this soon after the answer that earns it.
+constexpr double ADVERT_DELAY_SECONDS = 3;
+
+Routine QuitAfter(float seconds) {
+    co_await Seconds(seconds, Clock::Unscaled);
+    App().RequestQuit();
+}
+
+} // namespace
+
+void MeasureLaunch(const ChildOptions&) {
+    GameSession session(true);
+    FinishDrawing();
+    Report("first-frame", MonotonicSeconds());
+    Report("drawn", Rendering().FramesDrawn());
+    session->Quit();
+}
+
+void MeasureLevels(const ChildOptions& options) {
+    GameSession session;
+    FinishingDevice device(session->Window().Graphics());
+    bool isChanging = false;
+    double longestChange = 0;
+    std::size_t mostBatches = 0;
+    session->player.runFrame = [&](double seconds) {
+        const double start = MonotonicSeconds();
+        App().Tick(seconds);
+        Rendering().Draw(device);
+        const double took = MonotonicSeconds() - start;
+        isChanging = isChanging || Scenes().IsBusy();
+        if (isChanging) {
+            longestChange = std::max(longestChange, took);
+        } else {
+            mostBatches = std::max(mostBatches, Rendering().BatchCount());
+        }
+    };
+
+    session->solver.Settle();
+    // Launching is not a change of level.
+    isChanging = false;
+    longestChange = 0;
+    const int levels =
+        options.levels > 0 ? options.levels : static_cast<int>(LevelService::Instance()->LevelSet()->levels.size());
+    for (int played = 0; played < levels; ++played) {
+        const int number = LevelService::Instance()->currentLevelNumber;
+        const std::string name = LevelService::Instance()->CurrentLevel()->ID();
+        bool hasLens = false;
+        mostBatches = 0;
+        while (LevelService::Instance()->currentLevelNumber == number) {
+            session->solver.Find();
+            hasLens = hasLens || FlowManager::Instance()->ActiveUncoverTool();
+        }
+        const std::size_t batches = mostBatches;
+        session->solver.Settle();
+        isChanging = false;
+        Report("level", number, name, batches, hasLens ? "lens" : "-");
+    }
+    Report("change", longestChange);
+    session->Quit();
+}
+
+void MeasureStillScreen(const ChildOptions&) {
+    GameSession session(true);
+    // The solver would close the advert as soon as it came.
+    while (!session->player.WaitUntil([] { return providers::FullScreenAdvert::Current(); }, ADVERT_DELAY_SECONDS)) {
+        session->solver.Find();
+    }
+    session->player.Wait(SETTLING_SECONDS);
+
+    App().Start(QuitAfter(STILL_SECONDS));
+    const std::size_t drawnBefore = Rendering().FramesDrawn();
+    const double processorBefore = ProcessorSeconds();
+    const double before = MonotonicSeconds();
+    platform::MainLoop(session->Window()).Run();
+    Report("drawn", Rendering().FramesDrawn() - drawnBefore);
+    Report("core", (ProcessorSeconds() - processorBefore) / (MonotonicSeconds() - before));
+    session->Quit();
+}
+
+} // namespace bench

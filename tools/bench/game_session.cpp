@@ -1,0 +1,21 @@
+#include "bench/game_session.h"
+
+#include <iostream>
+
+namespace bench {
+
+GameSession::GameSession(bool isDrawnEveryFrame)
+    : session(
+          {
+              .seed = 1,
+              .logSink =
+                  [](engine::Severity severity, std::string_view line) {
+                      if (severity == engine::Severity::Error) {
+                          std::cerr << line << '\n';
+                      }
+                  },
+              .isDrawnEveryFrame = isDrawnEveryFrame,
+          },
+          discarded) {}
+
+} // namespace bench
