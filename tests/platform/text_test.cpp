@@ -1,3 +1,5 @@
+#include "engine/render/renderer.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "platform/window.h"
@@ -63,6 +65,16 @@ TEST_F(DrawnText, ItKeepsItsWeightWhileScaledAndTakesItsTags) {
     label->text = "<color=#00FF00><b>R</b></color>";
     EXPECT_EQ(AmountOfInk(0), 0);
     EXPECT_GT(AmountOfInk(1), atRest * 1.2f);
+}
+
+TEST_F(DrawnText, LabelsThatAddGlyphsToTheAtlasInOneFrameShareADrawCall) {
+    const float alone = AmountOfInk();
+    const auto second = Instantiate(Ref(&label->Object()), label->Object().Parent());
+    second->SetLocalPosition({3.3f, -500, 0});
+    second->Get<Label>()->text = "W";
+
+    EXPECT_GT(AmountOfInk(), alone * 1.5f) << "the second label is not drawn";
+    EXPECT_EQ(Rendering().BatchCount(), 1);
 }
 
 } // namespace

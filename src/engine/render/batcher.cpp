@@ -38,9 +38,16 @@ Rect TextureRegionOf(std::span<const Vertex> triangles) {
 bool Merge(Batch& batch, const Batch& next) {
     const bool isSameMask = batch.mask && next.mask ? *batch.mask == *next.mask : batch.mask == next.mask;
     const bool isSamePicture = batch.surface.shading != Shading::Blur || batch.blurArea == next.blurArea;
-    if (batch.surface != next.surface || batch.isOpaque != next.isOpaque || !isSameMask || !isSamePicture) {
+    // Glyphs that the frame adds to a texture change its revision between shapes, but every batch is drawn after
+    // the whole frame was recorded, from the texture as it is then. Only a blur keeps what it made of a revision.
+    Surface nextSurface = next.surface;
+    if (batch.surface.shading != Shading::Blur && nextSurface.texture == batch.surface.texture) {
+        nextSurface.textureRevision = batch.surface.textureRevision;
+    }
+    if (batch.surface != nextSurface || batch.isOpaque != next.isOpaque || !isSameMask || !isSamePicture) {
         return false;
     }
+    batch.surface.textureRevision = next.surface.textureRevision;
     if (batch.surface.shading == Shading::BlurBehind) {
         batch.blurArea = Rect::Between(glm::min(batch.blurArea.min, next.blurArea.min),
                                        glm::max(batch.blurArea.Max(), next.blurArea.Max()));
