@@ -32,7 +32,7 @@ Routine QuitAfter(float seconds) {
 } // namespace
 
 void MeasureLaunch(const ChildOptions&) {
-    GameSession session(true);
+    GameSession session(true, true);
     FinishDrawing();
     Report("first-frame", MonotonicSeconds());
     Report("drawn", Rendering().FramesDrawn());
@@ -40,20 +40,24 @@ void MeasureLaunch(const ChildOptions&) {
 }
 
 void MeasureLevels(const ChildOptions& options) {
-    GameSession session;
+    // Pictures load on other threads while the frames go on, as they do in the game.
+    GameSession session(false, true);
     FinishingDevice device(session->Window().Graphics());
     bool isChanging = false;
     double longestChange = 0;
+    double itsLogic = 0;
     std::size_t mostBatches = 0;
     session->player.runFrame = [&](double seconds) {
         const double start = MonotonicSeconds();
         App().Tick(seconds);
+        const double thought = MonotonicSeconds();
         Rendering().Draw(device);
         const double took = MonotonicSeconds() - start;
         isChanging = isChanging || Scenes().IsBusy();
-        if (isChanging) {
-            longestChange = std::max(longestChange, took);
-        } else {
+        if (isChanging && took > longestChange) {
+            longestChange = took;
+            itsLogic = thought - start;
+        } else if (!isChanging) {
             mostBatches = std::max(mostBatches, Rendering().BatchCount());
         }
     };
@@ -78,7 +82,7 @@ void MeasureLevels(const ChildOptions& options) {
         isChanging = false;
         Report("level", number, name, batches, hasLens ? "lens" : "-");
     }
-    Report("change", longestChange);
+    Report("change", longestChange, itsLogic);
     session->Quit();
 }
 

@@ -4,7 +4,7 @@
 
 namespace bench {
 
-GameSession::GameSession(bool isDrawnEveryFrame)
+GameSession::GameSession(bool isDrawnEveryFrame, bool isAsInTheGame)
     : session(
           {
               .seed = 1,
@@ -15,6 +15,7 @@ GameSession::GameSession(bool isDrawnEveryFrame)
                       }
                   },
               .isDrawnEveryFrame = isDrawnEveryFrame,
+              .waitsForWork = !isAsInTheGame,
           },
           discarded) {}
 

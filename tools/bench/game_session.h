@@ -9,7 +9,8 @@ namespace bench {
 /// A scripted run of the whole game for measuring: a new player, a fixed seed, and a log that keeps only trouble.
 class GameSession {
 public:
-    explicit GameSession(bool isDrawnEveryFrame = false);
+    /// Work on other threads is waited for unless `isAsInTheGame`, when it arrives as it would in the game.
+    explicit GameSession(bool isDrawnEveryFrame = false, bool isAsInTheGame = false);
 
     drive::Session& operator*() { return session; }
     drive::Session* operator->() { return &session; }

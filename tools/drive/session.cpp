@@ -59,7 +59,7 @@ Session::Session(const Options& options, std::ostream& commandOutput)
         .dataFolder = platform::PrepareDataFolder(scratch ? scratch->path : options.launch.dataFolder),
         .seed = options.seed,
         .unixSecondsAtStart = START_OF_EVERY_RUN,
-        .isFixedStep = true,
+        .isFixedStep = options.waitsForWork,
         .logSink = options.logSink,
     };
     platform::SetScreenSize(run.device, options.launch.size);

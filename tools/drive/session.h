@@ -22,6 +22,9 @@ public:
         engine::Callback prepare;
         /// Each frame is drawn in the offscreen window, as the game draws in its own. Otherwise only Screenshot draws.
         bool isDrawnEveryFrame = false;
+        /// Work on other threads, such as loading a picture, is waited for, so that runs repeat. Otherwise it arrives
+        /// when it is done, as in the game.
+        bool waitsForWork = true;
     };
 
     /// `output` takes what commands print. The first frame has run when this returns.
