@@ -16,7 +16,8 @@ struct ChildOptions {
 void MeasureReferenceScene(const ChildOptions& options);
 /// A new player's start: "first-frame" is when the first frame of the game had been drawn.
 void MeasureLaunch(const ChildOptions& options);
-/// Plays through the levels, drawing every frame: "level" with each one's draw calls and lens, and "change" with
+/// Plays through the levels, drawing every frame: "level" with each one's draw calls, lens and memory held after
+/// it, and "change" with
 /// the longest frame while one level gave way to the next, and the part of it spent before drawing.
 void MeasureLevels(const ChildOptions& options);
 /// One level zoomed, with the lens out and particles flying, then while the blur comes and goes, then at rest.

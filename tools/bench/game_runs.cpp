@@ -10,6 +10,10 @@
 #include "providers/adverts/full_screen_advert.h"
 #include "template/services/levels/level_service.h"
 
+#include <fstream>
+
+#include <unistd.h>
+
 namespace bench {
 namespace {
 
@@ -23,6 +27,14 @@ constexpr double SETTLING_SECONDS = 5;
 constexpr float STILL_SECONDS = 2;
 /// An interstitial comes this soon after the answer that earns it.
 constexpr double ADVERT_DELAY_SECONDS = 3;
+
+/// What the process holds in memory now.
+double ResidentMebibytes() {
+    std::ifstream status("/proc/self/statm");
+    double pages = 0;
+    status >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 Routine QuitAfter(float seconds) {
     co_await Seconds(seconds, Clock::Unscaled);
@@ -80,7 +92,7 @@ void MeasureLevels(const ChildOptions& options) {
         const std::size_t batches = mostBatches;
         session->solver.Settle();
         isChanging = false;
-        Report("level", number, name, batches, hasLens ? "lens" : "-");
+        Report("level", number, name, batches, hasLens ? "lens" : "-", ResidentMebibytes());
     }
     Report("change", longestChange, itsLogic);
     session->Quit();
