@@ -24,7 +24,10 @@ using namespace LookCloser;
 using KivoGames::LevelSystem::LevelService;
 
 constexpr float ZOOM_IN = 2;
-constexpr float SLOW_MOTION = 0.2f;
+/// How long the game shows a found answer, while the particles fly, before it moves on.
+constexpr double ANSWER_SHOWN_SECONDS = 1;
+/// Long enough for the next question's panel, markers and hints to have come in.
+constexpr double QUESTION_OPENS_WITHIN_SECONDS = 4;
 /// Long enough for the last particle to have flown home.
 constexpr double PARTICLES_LAND_WITHIN_SECONDS = 20;
 
@@ -38,11 +41,13 @@ bool IsShowingTheAnswer() {
            !providers::FullScreenAdvert::Current();
 }
 
-/// What the frames of one stretch took: whole, their logic alone, and the heap allocations of that logic.
+/// What the frames of one stretch took: whole, and their logic alone; the heap allocations of that logic, and in how
+/// many frames they happened.
 struct Stretch {
     std::vector<double> frames;
     std::vector<double> logic;
     std::size_t allocations = 0;
+    std::size_t framesAllocating = 0;
     std::size_t mostBatches = 0;
     std::size_t mostParticles = 0;
 };
@@ -53,8 +58,10 @@ void TimeFrames(drive::Session& session, FinishingDevice& device, Stretch& stret
         const double start = MonotonicSeconds();
         const std::size_t allocationsBefore = AllocationCount();
         App().Tick(seconds);
-        stretch.allocations += AllocationCount() - allocationsBefore;
+        const std::size_t allocations = AllocationCount() - allocationsBefore;
         const double thought = MonotonicSeconds();
+        stretch.allocations += allocations;
+        stretch.framesAllocating += allocations > 0 ? 1 : 0;
         Rendering().Invalidate();
         Rendering().Draw(device);
         stretch.frames.push_back(MonotonicSeconds() - start);
@@ -93,9 +100,10 @@ void MeasureHeavyLevel(const ChildOptions& options) {
     session->player.Pinch(answer.point, ZOOM_IN);
     FinishingDevice device(session->Window().Graphics());
 
-    // The answer shows for a second while the particles fly. In slow motion that makes enough frames, each of which
-    // does the work of a frame at full speed.
-    Time().scale = SLOW_MOTION;
+    // The answer shows for a second while the particles fly. In slow motion that makes enough frames for both of the
+    // next stretches, each frame doing the work of one at full speed.
+    const double stretchSeconds = options.frames * drive::Player::FRAME_SECONDS;
+    Time().scale = static_cast<float>(std::min(ANSWER_SHOWN_SECONDS / (2.5 * stretchSeconds), 1.0));
     Stretch busy;
     Prepare(busy, options.frames);
     session->solver.Find();
@@ -103,10 +111,7 @@ void MeasureHeavyLevel(const ChildOptions& options) {
     // The picture zooms by its scale.
     Report("state", answer.picture->Object().LocalScale().x, lens && lens->IsToolActive() ? "lens-out" : "lens-away");
     TimeFrames(*session, device, busy);
-    if (!session->player.WaitUntil([&] { return !IsShowingTheAnswer() || std::ssize(busy.frames) >= options.frames; },
-                                   options.frames * drive::Player::FRAME_SECONDS)) {
-        throw std::runtime_error("the found answer showed for too long");
-    }
+    session->player.Wait(stretchSeconds);
     Report("frame", Median(busy.frames));
     Report("logic", Median(busy.logic));
     Report("batches", busy.mostBatches);
@@ -121,6 +126,9 @@ void MeasureHeavyLevel(const ChildOptions& options) {
         session->player.Wait(CompositionBlurHandler::AnimationDuration);
     }
     Report("blur", Median(blurring.frames));
+    if (!IsShowingTheAnswer()) {
+        throw std::runtime_error("the game moved on from the answer before the frames were timed");
+    }
 
     Time().scale = 1;
     session->player.runFrame = {};
@@ -128,13 +136,13 @@ void MeasureHeavyLevel(const ChildOptions& options) {
     if (!session->player.WaitUntil([] { return FlyingParticles() == 0; }, PARTICLES_LAND_WITHIN_SECONDS)) {
         throw std::runtime_error("the particles never landed");
     }
-    session->player.Wait(1);
+    session->player.Wait(QUESTION_OPENS_WITHIN_SECONDS);
     Stretch quiet;
     Prepare(quiet, options.frames);
     TimeFrames(*session, device, quiet);
-    session->player.Wait(options.frames * drive::Player::FRAME_SECONDS);
+    session->player.Wait(stretchSeconds);
     Report("quiet-logic", Median(quiet.logic));
-    Report("allocations", quiet.allocations);
+    Report("allocations", quiet.allocations, quiet.framesAllocating, quiet.frames.size());
     session->Quit();
 }
 
