@@ -43,7 +43,7 @@ void Table::Print(std::ostream& out) const {
         std::vector<std::string> figures;
         std::vector<std::string> limits;
         for (const Bound& bound : row.bounds) {
-            figures.push_back(Figure(bound, bound.figure));
+            figures.push_back(Figure(bound, bound.figure) + bound.note);
             limits.push_back("≤ " + Figure(bound, bound.limit));
         }
         // The two columns are counted in characters, and "×" and "≤" take two bytes each.

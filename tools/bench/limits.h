@@ -15,6 +15,8 @@ public:
         std::string unit;
         double figure = 0;
         double limit = 0;
+        /// Follows the figure, not the limit.
+        std::string note;
     };
 
     /// A ratio to the bare loop's figure, perhaps with a count beside it.

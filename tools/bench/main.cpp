@@ -93,9 +93,11 @@ int Measure(const ChildOptions& options, bool isChecking) {
     table.Ratio(fmt::format("the heaviest level ({}), zoomed, with lens and particles", heavy.Values("name").at(0)),
                 heavy.Number("frame") / bareFrame, 2, Table::Bound{"draw calls", heavy.Number("batches"), 30});
     table.Ratio("the same while the blur animates", heavy.Number("blur") / bareFrame, 3);
-    table.Ratio(fmt::format("a frame's logic in that level, without drawing; allocations at rest (in {} of {} frames)",
-                            heavy.Values("allocations").at(1), heavy.Values("allocations").at(2)),
-                heavy.Number("logic") / bareFrame, 0.03, Table::Bound{"allocations", heavy.Number("allocations"), 0});
+    const std::vector<std::string>& allocations = heavy.Values("allocations");
+    table.Ratio("a frame's logic in that level, without drawing; allocations at rest",
+                heavy.Number("logic") / bareFrame, 0.03,
+                Table::Bound{"allocations", std::stod(allocations.at(0)), 0,
+                             fmt::format(" in {} of {} frames", allocations.at(1), allocations.at(2))});
     table.Ratio("the longest frame during a level change", levels.Number("change") / bareFrame, 5);
     table.Count("a screen on which nothing moves", {"frames drawn", still.Number("drawn"), 0},
                 {"% of a core", still.Number("core") * 100, 2});
