@@ -256,6 +256,26 @@ TEST_F(Drawing, DrawsAFrameOnlyWhenItWouldLookDifferent) {
     ExpectPixels({{{5, 5}, BLUE}});
 }
 
+TEST_F(Drawing, WhatMovesBehindAnOpaqueScreenDrawsNoFrame) {
+    options.graphics = &window.Graphics();
+    Relaunch();
+    const auto behind = Box({{0, 0}, {10, 10}}, RED);
+    const auto screen = Fill(BLUE, R"("sortingOrder": 1)");
+    Step();
+
+    const std::size_t drawn = Rendering().FramesDrawn();
+    behind->Object().SetPosition({20, 20, 0});
+    Step(3);
+    EXPECT_EQ(Rendering().FramesDrawn(), drawn);
+
+    // Not quite the whole screen, it leaves what is behind in sight.
+    screen->size = Vec2(SCREEN) - Vec2(1, 0);
+    behind->Object().SetPosition({30, 30, 0});
+    Step();
+    EXPECT_EQ(Rendering().FramesDrawn(), drawn + 1);
+    ExpectPixels({{{100, 100}, BLUE}, {{SCREEN.x - 1, 100}, BLACK}});
+}
+
 TEST_F(Drawing, TakesTheVariantThatTheScreenNeedsAndReportsABrokenOneOnce) {
     options.contentFolder = dataFolder.Path();
     Quit();

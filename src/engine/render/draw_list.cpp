@@ -123,7 +123,37 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
         triangles.resize(firstVertex);
         return;
     }
+    if (isOpaque && HidesTheScreen(surface, mask, paint.clip, bounds, firstVertex)) {
+        // Nothing before it can be seen, so that what moves behind it does not make the frame look changed.
+        triangles.erase(triangles.begin(), triangles.begin() + static_cast<std::ptrdiff_t>(firstVertex));
+        shapes.clear();
+        firstVertex = 0;
+    }
     shapes.push_back({surface, mask, paint.clip, bounds, firstVertex, triangles.size() - firstVertex, isOpaque});
+}
+
+bool DrawList::HidesTheScreen(const Surface& surface, const Mask& mask, const std::optional<Rect>& clip,
+                              const Rect& bounds, std::size_t firstVertex) const {
+    const Rect screen{{}, screenSize};
+    const auto covers = [&](const Rect& area) {
+        return glm::all(glm::lessThanEqual(area.min, screen.min)) &&
+               glm::all(glm::greaterThanEqual(area.Max(), screen.Max()));
+    };
+    if (surface.shading == Shading::BlurBehind || surface.isCutOut || !mask.Terms().empty() ||
+        (clip && !covers(*clip)) || !covers(bounds)) {
+        return false;
+    }
+    // Its triangles do not overlap, so they fill their bounds when their areas add up to that of the bounds. This
+    // much short of it leaves no gap of half a pixel.
+    float doubledArea = 0;
+    const std::span<const Vertex> shape = std::span(triangles).subspan(firstVertex);
+    for (std::size_t i = 0; i + 2 < shape.size(); i += 3) {
+        const Vec2 a = shape[i + 1].position - shape[i].position;
+        const Vec2 b = shape[i + 2].position - shape[i].position;
+        doubledArea += std::abs(a.x * b.y - a.y * b.x);
+    }
+    const float slack = std::min(bounds.size.x, bounds.size.y) / 4;
+    return doubledArea / 2 > bounds.size.x * bounds.size.y - slack;
 }
 
 } // namespace engine

@@ -90,8 +90,11 @@ private:
 
     void AddGrid(const Paint& paint, const Mat4& toScreen, std::span<const Cut> columns, std::span<const Cut> rows,
                  Color color, bool isTextureOpaque);
-    /// Makes a shape of the vertices from `firstVertex` on, or drops them when they would not show.
+    /// Makes a shape of the vertices from `firstVertex` on, or drops them when they would not show. One that hides
+    /// the whole screen drops all the shapes before it.
     void CloseShape(const Paint& paint, std::size_t firstVertex, bool isOpaque);
+    bool HidesTheScreen(const Surface& surface, const Mask& mask, const std::optional<Rect>& clip, const Rect& bounds,
+                        std::size_t firstVertex) const;
 
     Vec2i screenSize;
     Color background;
