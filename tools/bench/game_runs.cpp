@@ -25,6 +25,8 @@ using LookCloser::FlowManager;
 /// move all the time.
 constexpr double SETTLING_SECONDS = 5;
 constexpr float STILL_SECONDS = 2;
+/// The window's first events make the loop draw once.
+constexpr float LOOP_STARTS_WITHIN_SECONDS = 0.5f;
 /// An interstitial comes this soon after the answer that earns it.
 constexpr double ADVERT_DELAY_SECONDS = 3;
 
@@ -36,8 +38,22 @@ double ResidentMebibytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-Routine QuitAfter(float seconds) {
-    co_await Seconds(seconds, Clock::Unscaled);
+/// Frames drawn and processor time used over a stretch of time.
+struct Stillness {
+    std::size_t framesDrawn = 0;
+    double processorSeconds = 0;
+    double seconds = 0;
+};
+
+/// Lets the loop take in what the window told it when it began, measures, then ends the run.
+Routine MeasureThenQuit(Stillness& stillness) {
+    co_await Seconds(LOOP_STARTS_WITHIN_SECONDS, Clock::Unscaled);
+    const std::size_t drawnBefore = Rendering().FramesDrawn();
+    const double processorBefore = ProcessorSeconds();
+    const double before = MonotonicSeconds();
+    co_await Seconds(STILL_SECONDS, Clock::Unscaled);
+    stillness = {Rendering().FramesDrawn() - drawnBefore, ProcessorSeconds() - processorBefore,
+                 MonotonicSeconds() - before};
     App().RequestQuit();
 }
 
@@ -106,13 +122,11 @@ void MeasureStillScreen(const ChildOptions&) {
     }
     session->player.Wait(SETTLING_SECONDS);
 
-    App().Start(QuitAfter(STILL_SECONDS));
-    const std::size_t drawnBefore = Rendering().FramesDrawn();
-    const double processorBefore = ProcessorSeconds();
-    const double before = MonotonicSeconds();
+    Stillness stillness;
+    App().Start(MeasureThenQuit(stillness));
     platform::MainLoop(session->Window()).Run();
-    Report("drawn", Rendering().FramesDrawn() - drawnBefore);
-    Report("core", (ProcessorSeconds() - processorBefore) / (MonotonicSeconds() - before));
+    Report("drawn", stillness.framesDrawn);
+    Report("core", stillness.processorSeconds / stillness.seconds);
     session->Quit();
 }
 
