@@ -7,7 +7,7 @@
 
 namespace fuzz {
 
-/// The options of a quiet run with fixed steps, the source content and a data folder of the harnesses' own.
+/// The options of a quiet run with fixed steps, the baked content and a data folder of the harnesses' own.
 engine::RunOptions QuietRunOptions();
 
 /// One such run with every type of the game, for the harnesses whose readers leave nothing behind in it. It is made
