@@ -1,11 +1,14 @@
 #include "app/game_types.h"
 #include "engine/assets/asset_store.h"
 #include "engine/data/type_registry.h"
+#include "engine/engine_settings.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/rich_text.h"
 #include "fuzz_run.h"
 #include "harnesses.h"
+#include "providers/local_providers.h"
 
 namespace fuzz {
 
@@ -36,15 +39,29 @@ void ReadSceneData(std::string_view bytes) {
     EndSharedRun();
     Application run(QuietRunOptions());
     app::RegisterGameTypes(Types());
-    Assets().Define("fuzz/scene", std::string(bytes));
+    providers::Install(providers::MakeLocalProviders({}));
+    // The same bytes as a template and as a scene, which differ only at the top.
+    const std::string scene = "scenes/fuzz";
+    Assets().Define("fuzz", std::string(bytes));
+    Assets().Define(scene, std::string(bytes));
+    // Held, so that the run's own settings are the ones that gain the scene.
+    const AssetRef<EngineSettings> settings = Assets().Load<EngineSettings>("settings/engine");
+    settings->scenes.push_back(scene);
+    const auto play = [&run] {
+        // Far enough for every component to be created, started and updated.
+        for (int frame = 0; frame < 3; ++frame) {
+            run.Tick(1.0 / 60);
+        }
+    };
     try {
-        Instantiate(LoadTemplate("fuzz/scene"));
+        Instantiate(LoadTemplate("fuzz"));
+        play();
     } catch (const DataError&) {
-        return;
     }
-    // Far enough for every component to be created, started and updated.
-    for (int frame = 0; frame < 3; ++frame) {
-        run.Tick(1.0 / 60);
+    try {
+        Scenes().Load(scene, LoadMode::Single);
+        play();
+    } catch (const DataError&) {
     }
 }
 
