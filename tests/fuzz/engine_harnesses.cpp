@@ -40,10 +40,11 @@ void ReadSceneData(std::string_view bytes) {
     Application run(QuietRunOptions());
     app::RegisterGameTypes(Types());
     providers::Install(providers::MakeLocalProviders({}));
-    // The same bytes as a template and as a scene, which differ only at the top.
+    // The same bytes as an asset, a template and a scene, which differ only at the top.
     const std::string scene = "scenes/fuzz";
-    Assets().Define("fuzz", std::string(bytes));
-    Assets().Define(scene, std::string(bytes));
+    for (const std::string& path : std::array<std::string, 3>{"fuzz/asset", "fuzz/template", scene}) {
+        Assets().Define(path, std::string(bytes));
+    }
     // Held, so that the run's own settings are the ones that gain the scene.
     const AssetRef<EngineSettings> settings = Assets().Load<EngineSettings>("settings/engine");
     settings->scenes.push_back(scene);
@@ -54,7 +55,11 @@ void ReadSceneData(std::string_view bytes) {
         }
     };
     try {
-        Instantiate(LoadTemplate("fuzz"));
+        Assets().LoadAny("fuzz/asset");
+    } catch (const DataError&) {
+    }
+    try {
+        Instantiate(LoadTemplate("fuzz/template"));
         play();
     } catch (const DataError&) {
     }
