@@ -18,10 +18,6 @@ void EndSharedRun();
 /// Empties the data folder, then puts `bytes` where the run looks for the data file of that name.
 void PutDataFile(std::string_view fileName, std::string_view bytes);
 
-} // namespace fuzz
-
-namespace fuzz {
-
 /// A promise of the reader was broken. It escapes the harness, so the fuzzer and the corpus test both see it.
 class BrokenPromise : public std::logic_error {
 public:

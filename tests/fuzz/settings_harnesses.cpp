@@ -1,4 +1,3 @@
-#include "engine/core/function_ref.h"
 #include "engine/data/fields.h"
 #include "engine/storage/files.h"
 #include "framework/config/game_keys_import.h"
