@@ -4,12 +4,14 @@
 #include "gameplay/effects/flowing_object.h"
 #include "gameplay/screen/ui_handler.h"
 #include "providers/adverts/full_screen_advert.h"
+#include "template/services/levels/level_service.h"
 #include "template/services/scene_service.h"
 
 namespace LookCloser {
 namespace {
 
 using namespace engine;
+using KivoGames::LevelSystem::LevelService;
 using providers::FullScreenAdvert;
 
 class Judging : public PlayRun {
@@ -51,6 +53,29 @@ TEST_F(Judging, AMissOrARepeatLeavesACrossForAMomentAndAFindInASearchStays) {
     Advance(2);
     ASSERT_EQ(MarkerCount(), 1U);
     EXPECT_THAT(drive::CentreOnScreen(Scenes().FindComponent<SubStepVisualizer>()->Object()), IsNear(eggs, 1));
+}
+
+TEST_F(Judging, OfTheAreasUnderATapTheFirstThatIsStillAskedForIsFound) {
+    Play(BAKERY);
+    CountMisses();
+    const auto areaOf = [](const SubStepRef& subStep) { return Flow().CreateManualHitHintArea(subStep); };
+    const auto tap = [this](const HitSubStepAreas& areas) {
+        Flow().ControlHandler_OnCompositionClicked(NextAnswer(), areas, false, true);
+        solver.Settle();
+    };
+    const SubStepRef question = Flow().CurrentLevelSubStep();
+    const SubStepList later = LevelService::Instance()
+                                  ->GetController<JsonLevelLoadController>()
+                                  ->GetLevelAsset()
+                                  ->levelSteps.at(1)
+                                  .predefinedLevelSubSteps;
+    tap({areaOf(later.at(0)), areaOf(question)});
+    EXPECT_EQ(Cursor(), "0/1/0");
+
+    tap({areaOf(later.at(1))});
+    tap({areaOf(later.at(1)), areaOf(later.at(3)), areaOf(later.at(0))});
+    EXPECT_THAT(Flow().levelSubstepsFound, testing::ElementsAre(later.at(1), later.at(3)));
+    EXPECT_EQ(misses, 0);
 }
 
 TEST_F(Judging, SomeTapsAreNotJudgedAtAll) {
