@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 #include "template/sample_game.h"
+#include "template/ui/panels/eased_panel_extensions.h"
 #include "template/ui/panels/loading_spotlight.h"
 #include "template/ui/panels/panel_service.h"
 
@@ -113,6 +114,24 @@ TEST_F(Panels, EachExtensionGoesBetweenItsTargetsInItsOwnTimeOrTheCallers) {
         EXPECT_THAT(SecondsUntilStill(panel), About(0.2));
         EXPECT_EQ(measure(*panel), 0);
     }
+}
+
+TEST_F(Panels, CallsThatOverlapRunSideBySideAndTheFirstToEndClearsTheFlag) {
+    const Ref<Diary> panel = MakePanel(R"("ScalePanelExtension": {"isVisibleAtStart": true})");
+    const Ref<ScalePanelExtension> scale = panel->Get<ScalePanelExtension>();
+    scale->Disappear({}, 0.5f);
+    scale->Disappear({}, 1.0f);
+    Advance(0.55);
+    EXPECT_FALSE(scale->IsDisappearing());
+    EXPECT_GT(panel->Object().LocalScale().x, 0) << "the longer one still runs";
+    Advance(0.5);
+    EXPECT_EQ(panel->Object().LocalScale().x, 0);
+
+    // A square that starts shown takes its size through a tween, so only from the next update on.
+    const Ref<Diary> square = MakePanel(R"("RectSizePanelExtension": {"isActiveAtStart": true})");
+    EXPECT_EQ(square->Object().SizeDelta().y, 9);
+    Step();
+    EXPECT_EQ(square->Object().SizeDelta().y, 512);
 }
 
 TEST_F(Panels, TheSpotlightKeepsItsOwnTimeAndStaysInFront) {
