@@ -118,13 +118,20 @@ TEST_F(Adverts, ARequestThatShowsNothingIsAnsweredAtOnce) {
 
 TEST_F(Adverts, AConfirmedInterstitialCompletesWhenItClosesAndRestartsTheInterval) {
     StartAndLoad();
-    AskForInterstitial();
+    // The caller hears of the end only once the pacing has counted the interstitial, so it cannot chain another.
+    bool isChainRefused = false;
+    KivoFramework::ShowInterstitial("here", &App(), [&] {
+        frameworkLog.clear();
+        AskForInterstitial();
+        isChainRefused = FrameworkLogged("Interstitial ad display conditions are not met.");
+    });
     sdk->interstitial.OnShown("i");
     sdk->interstitial.OnClosed("another unit");
     Advance(6.5);
     EXPECT_EQ(completions, 0);
 
     sdk->interstitial.OnClosed("i");
+    EXPECT_TRUE(isChainRefused);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(KivoFramework::GetSecondsSinceLastAd(), 6);
     EXPECT_EQ(CloudEvents("interstitial_shown").at(0).params["placement"], "here");
