@@ -116,6 +116,19 @@ TEST_F(Adverts, ARequestThatShowsNothingIsAnsweredAtOnce) {
     EXPECT_EQ(Preferences().GetInt("RatingService.CheckCount"), 4);
 }
 
+TEST_F(Adverts, WithAdvertsOffOnlyTheAdvertsThatThePlayerAsksForStillShow) {
+    StartAndLoad();
+    KivoFramework::HideBanner();
+    Settings().isAdsEnabled = false;
+    sdk->TakeCalls();
+
+    KivoFramework::ShowBanner();
+    AskForInterstitial();
+    AskForReward();
+    EXPECT_THAT(sdk->TakeCalls(), ElementsAre("ShowRewarded r"));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Adverts, AConfirmedInterstitialCompletesWhenItClosesAndRestartsTheInterval) {
     StartAndLoad();
     // The caller hears of the end only once the pacing has counted the interstitial, so it cannot chain another.
