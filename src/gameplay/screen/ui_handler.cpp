@@ -33,12 +33,18 @@ bool AcceptsRequests() {
     return FlowManager::Instance()->GameFlowState() == GameFlowState::Active;
 }
 
-/// Null when all is found, as it can be by the time that an advert has been watched.
+/// Null when all is found, as it can be by the time that an advert has been watched. Only a search draws.
 SubStepRef ChooseSubStepToHintAt() {
     if (GameService::Instance()->IsGameWon()) {
         return nullptr;
     }
-    return KivoGames::SequenceExtensions::GetRandom(FlowManager::Instance()->SubStepsLeft());
+    const FlowManager& flow = *FlowManager::Instance();
+    const SubStepList left = flow.SubStepsLeft();
+    if (left.empty()) {
+        return nullptr;
+    }
+    return flow.CurrentLevelStep().IsMultiple() ? KivoGames::SequenceExtensions::GetRandom(left)
+                                                : flow.CurrentLevelSubStep();
 }
 
 } // namespace
@@ -66,12 +72,21 @@ void UIHandler::Initialize() {
         OnStageProgressionComplete();
     }));
 
-    GameService::Instance()->OnGameStarted.Add(this, &UIHandler::GameStarted);
+    game = GameService::Instance();
+    game->OnGameStarted.Add(this, &UIHandler::GameStarted);
     const auto flow = FlowManager::Instance();
     flow->OnLevelSubStepChanged.Add(this, &UIHandler::FlowManager_OnLevelSubStepChanged);
     flow->OnLevelCompleted.Add(this, &UIHandler::FlowManager_OnLevelCompleted);
     flow->OnWrongClick.Add(this, &UIHandler::FlowManager_OnWrongClick);
     flow->OnLevelSubStepFound.Add(this, &UIHandler::FlowManager_OnLevelSubStepFound);
+}
+
+void UIHandler::DeInitialize() {
+    BaseService::DeInitialize();
+    // The flow manager dies with this scene; the game service outlives it.
+    if (game) {
+        game->OnGameStarted.Remove(this, &UIHandler::GameStarted);
+    }
 }
 
 void UIHandler::OnPlayButtonClick() {

@@ -3,6 +3,10 @@
 #include "gameplay/level/level_step.h"
 #include "template/services/base_service.h"
 
+namespace KivoGames::GameSystem {
+class GameService;
+}
+
 namespace LookCloser {
 
 class BottomMenuHandler;
@@ -18,6 +22,7 @@ public:
     static void Describe(engine::Fields<UIHandler>& fields);
 
     void Initialize() override;
+    void DeInitialize() override;
 
     void OnPlayButtonClick();
     void HintButtonPress();
@@ -54,6 +59,7 @@ private:
     engine::Ref<BottomMenuHandler> bottomMenuHandler;
     engine::Ref<engine::SceneObject> backgroundButton;
     engine::Ref<HintReminder> hintReminder;
+    engine::Ref<KivoGames::GameSystem::GameService> game;
 
     /// The question panel has finished its first reveal.
     bool hasShown = false;

@@ -2,6 +2,7 @@
 
 #include "gameplay/configuration_service.h"
 #include "gameplay/effects/composition_blur_handler.h"
+#include "gameplay/effects/flowing_object.h"
 
 namespace LookCloser {
 namespace {
@@ -24,6 +25,32 @@ TEST_F(Effects, AMarkerIgnoresItsParentsScaleAndEndsOnTimeThoughItsPhasesOverlap
     Advance(0.05);
     EXPECT_FALSE(marker);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Effects, AParticleBowsSidewaysOnlyAndShrinksInTheLastPartOfItsFlightBeforeGoingBackToThePool) {
+    const auto original = Make<FlowingObject>(R"({"components": {"FlowingObject": {"endSize": [1, 1],
+        "sizeStartDuration": [0.2, 0.2], "sizeEndDuration": [0.2, 0.2], "travelDuration": [1, 1],
+        "bowDistance": [2, 2]}}})");
+    const Ref<FlowingObject> particle = Pool().Spawn(original);
+    const SceneObject& flier = particle->Object();
+    EXPECT_EQ(flier.LocalScale(), Vec3(0));
+
+    EXPECT_FLOAT_EQ(particle->StartAnim({0, 0, 3}, {0, 4, 3}), 1);
+    Advance(0.5);
+    // Turned left of the way up, halfway there.
+    EXPECT_NEAR(flier.Position().x, -2, 0.05);
+    EXPECT_GT(flier.Position().y, 1);
+    EXPECT_EQ(flier.Position().z, 3);
+    Advance(0.28);
+    EXPECT_FLOAT_EQ(flier.LocalScale().x, 1);
+    Advance(0.1);
+    EXPECT_LT(flier.LocalScale().x, 0.9);
+    EXPECT_GT(flier.LocalScale().x, 0);
+    EXPECT_FALSE(Pool().IsResting(&particle->Object()));
+    Advance(0.15);
+    EXPECT_TRUE(Pool().IsResting(&particle->Object()));
+    EXPECT_NEAR(flier.Position().x, 0, 0.001);
+    EXPECT_NEAR(flier.Position().y, 4, 0.001);
 }
 
 TEST_F(Effects, TheBlurTurnsBackFromWhereItStandsAndThenDrawsNothing) {
