@@ -1,6 +1,7 @@
 #include "gameplay/popups/popup_complete.h"
 #include "gameplay/popups/popup_hint.h"
 #include "gameplay/screen/question/list_items.h"
+#include "gameplay/screen/stage_progression_handler.h"
 #include "gameplay/screen/ui_handler.h"
 #include "providers/adverts/full_screen_advert.h"
 #include "screen_run.h"
@@ -168,6 +169,31 @@ TEST_F(Screen, TheDotsAndTheLensButtonFollowTheStepsToALevelEndThatCannotBeClose
     Press("NextLevelButton");
     FinishLoading();
     EXPECT_EQ(TextOf("StageText"), "Stage 4");
+}
+
+TEST_F(Screen, DotsAreRebuiltInACentredRowAndTheDividerFollowsTheLastOnesEntrance) {
+    Open();
+    const auto header = Find("Header")->Get<StageProgressionHandler>();
+    header->CreateDots(5);
+    int entrances = 0;
+    header->ShowWithAnimation([&] { ++entrances; });
+    Step();
+    ASSERT_EQ(Dots(), "o....");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Find("Dots")->Child(i).AnchoredPosition(), Vec2((i - 2) * 58, -132)) << i;
+    }
+    EXPECT_EQ(Find("DotBackground")->SizeDelta().x, 5 * 58);
+
+    const SceneObject& divider = *Find("Divider");
+    Advance(0.35);
+    EXPECT_EQ(divider.LocalScale(), Vec3(0, 1, 1));
+    Advance(0.1);
+    EXPECT_GT(divider.LocalScale().x, 0);
+    Advance(0.4);
+    EXPECT_EQ(entrances, 0);
+    Advance(0.1);
+    EXPECT_EQ(entrances, 1);
+    EXPECT_EQ(divider.LocalScale(), Vec3(1));
 }
 
 TEST_F(Screen, TheBackdropFollowsTheBannerAndAllowsForATallPhone) {
