@@ -50,6 +50,23 @@ TEST_F(Reminders, AFindPutsTheButtonBackAndRestartsTheWait) {
     EXPECT_EQ(When([] { return IsFlying(); }), -1);
 }
 
+TEST_F(Reminders, ADeclinedSkipLeavesTheStepButRestartsTheWait) {
+    Play(false);
+    ASSERT_TRUE(StepUntil([] { return IsHopping(); }, 15));
+    const std::size_t left = Flow().SubStepsLeft().size();
+    began = Time().Now();
+    Press("SkipButton");
+    EXPECT_FALSE(IsHopping());
+    Advance(1);
+    support::Tap(Scenes().FindNamed("AdvertClose"));
+    Step(2);
+    EXPECT_EQ(CloudEvents("skipPressed").size(), 1u);
+    EXPECT_EQ(Data().currentLevelStep, 1);
+    EXPECT_EQ(Flow().SubStepsLeft().size(), left);
+    WaitForAdverts();
+    EXPECT_EQ(When([] { return IsHopping(); }), 10);
+}
+
 TEST_F(Reminders, NeitherComesWithoutARewardedAdvert) {
     services.adverts.fill = false;
     Relaunch();
