@@ -144,6 +144,33 @@ TEST_F(Screens, ConsentNeedsBothSwitchesAndIsReportedOnce) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(Screens, ASwitchTicksAtOnceAndItsColourFollowsAfterAPause) {
+    StartFramework();
+    Popups().Show<PopupGDPR>(0);
+    Advance(0.3);
+    const Ref<SceneObject> row = Named("ConsentAge");
+    const Ref<CustomUIToggle> toggle = row->Get<CustomUIToggle>();
+    const auto look = [&] { return row->Find("Box")->Get<Image>()->sprite->Name(); };
+    const Color off = *Color::FromHex("#F9E3BD");
+    const Color on = *Color::FromHex("#DDEFC4");
+    const auto progress = [&] { return (row->Get<Image>()->color.r - off.r) / (on.r - off.r); };
+    std::vector<bool> changes;
+    toggle->OnValueChanged.Add(&App(), [&](bool isOn) { changes.push_back(isOn); });
+
+    Tap(row);
+    const double tapped = Time().Now();
+    EXPECT_EQ(look(), "checkbox_on");
+    ASSERT_TRUE(StepUntil([&] { return progress() > 0; }, 1));
+    EXPECT_NEAR(Time().Now() - tapped, 0.05, 0.02);
+    Advance(0.1);
+    EXPECT_NEAR(progress(), 0.5, 0.1);
+    ASSERT_TRUE(StepUntil([&] { return progress() >= 1; }, 1));
+    EXPECT_NEAR(Time().Now() - tapped, 0.25, 0.02);
+
+    toggle->Initialize(true);
+    EXPECT_THAT(changes, ElementsAre(true));
+}
+
 TEST_F(Screens, ATapOnALinkOpensItAndOneOnPlainTextDoesNot) {
     StartFramework();
     Popups().Show<PopupGDPR>(0);

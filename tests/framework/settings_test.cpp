@@ -84,6 +84,17 @@ TEST_F(SettingsRecord, RemoteValuesOutlastTheRunAndTheFileHoldsOverTheAsset) {
     EXPECT_EQ(Settings().LevelOrderKey, "Späť");
 }
 
+TEST_F(SettingsRecord, AFetchAfterTheTimeOutStillReachesTheRecordAndTheFile) {
+    remote->fetchSeconds = 6;
+    remote->values = {{"FirstRatingThreshold", "7"}};
+    StartFramework();
+    EXPECT_EQ(Settings().firstRatingThreshold, 36);
+
+    Advance(3);
+    EXPECT_EQ(Settings().firstRatingThreshold, 7);
+    EXPECT_EQ(DecodeStringStream(*Files().Read(path)), ToJson(Settings()));
+}
+
 TEST_F(SettingsRecord, AnUnreadableFileIsKeptAsideAndWrittenAnew) {
     for (const std::string& bytes :
          {""s, "{}"s, EncodeStringStream("[}"), EncodeStringStream(R"({"FreeHintCount": 8, "LevelOrderKey": 5})")}) {
