@@ -34,6 +34,7 @@ TEST_F(Sequences, DrawsReachEveryCandidateAndNothingElse) {
     const Numbers list{1, 2, 3, 4, 2};
     const auto onlyThree = [](int number) { return number == 3 ? 9 : 0; };
     EXPECT_THAT(Outcomes([&] { return GetRandom(list); }), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(Outcomes([] { return GetRandom(Numbers{7}); }), ElementsAre(7));
     EXPECT_THAT(Outcomes([&] { return GetRandom(list, IsEven); }), ElementsAre(2, 4));
     EXPECT_THAT(Outcomes([&] { return GetRandomIndex(list, IsEven); }), ElementsAre(1, 3));
     EXPECT_THAT(Outcomes([&] { return GetRandomDistinct(list, Numbers{1, 2}); }), ElementsAre(3, 4));
@@ -51,6 +52,8 @@ TEST_F(Sequences, AnEmptyChoiceGivesTheDefaultAndDrawsNothing) {
     EXPECT_EQ(GetRandomDistinct(one, Numbers{}, 0), 0);
     EXPECT_EQ(GetRandomPriority(Numbers{}, std::identity{}), 0);
     Shuffle(one);
+    Numbers none;
+    Shuffle(none);
     EXPECT_EQ(Random().Value(), before.Value());
 }
 
@@ -60,6 +63,7 @@ TEST_F(Sequences, TheFirstWeightHasOneChanceMore) {
         firsts += GetPriorityRandomIndex(Numbers{0, 5}) == 0;
     }
     EXPECT_NEAR(firsts, 1000, 100);
+    EXPECT_THAT(Outcomes([] { return GetPriorityRandomIndex(Numbers{0, 0, 0}); }), ElementsAre(0));
     EXPECT_EQ(GetPriorityRandomIndex(Numbers{-2, -1}), -1);
 }
 

@@ -47,6 +47,7 @@ TEST_F(Texts, OtherNumbers) {
     const std::pair<std::string, const char*> cases[] = {
         {IntegerExtensions::AbbrivateNum(-5000), "-5000"},
         {IntegerExtensions::AbbrivateNum(1000), "1.00k"},
+        {IntegerExtensions::AbbrivateNum(1500), "1.50k"},
         {IntegerExtensions::AbbrivateNum(123'456), "123.46k"},
         {IntegerExtensions::AbbrivateNum(2'147'483'647), "2.15b"},
         {IntegerExtensions::AbbrivateNum(~std::uint64_t{0}), "18.4aa"},
@@ -56,12 +57,14 @@ TEST_F(Texts, OtherNumbers) {
         {FloatExtensions::AbbrivateNum(INFINITY), "∞"},
         {FloatExtensions::ToIntString(0.4f), "0"},
         {DoubleExtensions::ToIntString(12'344.5), "12345"},
+        {DoubleExtensions::ToIntString(2.6), "3"},
         {ExtensionHelpers::CURRENCY_ABBREVATIONS.back(), "zz"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text, expected);
     }
-    for (const char* ordinal : {"1st", "2nd", "3rd", "4th", "11th", "13th", "21st", "112th", "122nd", "0th", "-1th"}) {
+    for (const char* ordinal :
+         {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "111th", "112th", "122nd", "0th", "-1th"}) {
         EXPECT_EQ(IntegerExtensions::GetOrderText(std::stoi(ordinal)), ordinal);
     }
 }
@@ -69,9 +72,10 @@ TEST_F(Texts, OtherNumbers) {
 TEST_F(Texts, TimeSpans) {
     using namespace TimeSpanExtensions;
     const std::pair<TimeSpan, const char*> cases[] = {
-        {29h, "1d 5hr|1d 5h|1 day|1d|1740:0"},    {49h, "2d 1hr|2d 1h|2 days|2d|2940:0"},
-        {3725s, "1hr 2min|1h 2m|1 hour|1h|62:5"}, {59min + 59s, "59min 59sec|59m 59s|59 minutes|59m|59:59"},
-        {65s, "1min 5sec|1m 5s|1 minute|1m|1:5"}, {1.9s, "1sec|1s|1 seconds|1s|0:1"},
+        {29h, "1d 5hr|1d 5h|1 day|1d|1740:0"},    {36h, "1d 12hr|1d 12h|1 day|1d|2160:0"},
+        {49h, "2d 1hr|2d 1h|2 days|2d|2940:0"},   {3725s, "1hr 2min|1h 2m|1 hour|1h|62:5"},
+        {65s, "1min 5sec|1m 5s|1 minute|1m|1:5"}, {59min + 59s, "59min 59sec|59m 59s|59 minutes|59m|59:59"},
+        {1s, "1sec|1s|1 seconds|1s|0:1"},         {1.9s, "1sec|1s|1 seconds|1s|0:1"},
         {0s, "0sec|0s|0 seconds|0|0:0"},          {-90s, "-30sec|-30s|-30 seconds|0|-1:-30"},
     };
     for (const auto& [span, texts] : cases) {
@@ -88,6 +92,7 @@ TEST_F(Texts, Strings) {
         {RemoveFirstInstanceOfString("banana", "an"), "bana"},
         {RemoveFirstInstanceOfString("banana", "AN"), "banana"},
         {Truncate("größer", 4), "größ"},
+        {Truncate("abcdef", 3), "abc"},
         {Truncate("abcdef", 10), "abcdef"},
         {RemoveAllWhiteSpaces(" a\tb\u00A0\n😀 "), "ab😀"},
         {EscapeURL("a b+c&d=ü/-_."), "a%20b%2Bc%26d%3D%C3%BC%2F-_."},

@@ -70,6 +70,8 @@ TEST(Numbers, BoundsAndPowers) {
     EXPECT_EQ(DoubleExtensions::Clamp(3, 5, 1), 5);
     EXPECT_EQ(FloatExtensions::Lerp(1.5f, 10, 20), 20);
     EXPECT_EQ(DoubleExtensions::Pow(2, -3), 1);
+    EXPECT_EQ(FloatExtensions::Pow(2, 0), 1);
+    EXPECT_EQ(IntegerExtensions::Pow(2, 0), 1);
     EXPECT_EQ(IntegerExtensions::Pow(-3, 3), -27);
     EXPECT_EQ(IntegerExtensions::Pow(2, 31), std::numeric_limits<int>::min());
 }

@@ -57,7 +57,10 @@ TEST_F(Popups, EveryShowMakesANewOneAndHideMeansTheNewest) {
     Advance(1);
     EXPECT_EQ(Service().Get<HiddenPopup>(), older);
 
-    Service().Create<TransitionPopup>({}, LoadTemplate("templates/popups/transition")->Get<IPopup>());
+    // A copy of a template of another kind is no `T`.
+    const Ref<IPopup> transition = LoadTemplate("templates/popups/transition")->Get<IPopup>();
+    EXPECT_FALSE(Service().Create<PausePopup>({}, transition));
+    EXPECT_TRUE(Service().Create<TransitionPopup>({}, transition));
     Service().HideAll();
     Advance(1);
     EXPECT_TRUE(Service().Popups().empty());

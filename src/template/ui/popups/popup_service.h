@@ -18,7 +18,7 @@ public:
     std::vector<engine::Ref<IPopup>> Popups() const { return Registry().GetAll<IPopup>(); }
 
     /// A copy of `original`, or of the first template that is a `T`, hidden until its Appear. Empty when there is
-    /// neither.
+    /// neither, and when the copy of `original` is not a `T`, though the copy stays.
     template <class T>
     engine::Ref<T> Create(engine::Ref<engine::Canvas> target = {}, engine::Ref<IPopup> original = {}) {
         const engine::Ref<BasePopup> chosen = original ? original.Cast<BasePopup>() : FirstOf<T>(popupTemplates);
@@ -26,7 +26,7 @@ public:
             engine::LogError("The popup template {} is missing from the popup service's list.", engine::TypeName<T>());
             return {};
         }
-        return CopyOnto<T>(target, chosen);
+        return CopyOnto<BasePopup>(target, chosen).template As<T>();
     }
 
     /// Every call makes a new popup.
