@@ -152,6 +152,7 @@ TEST(EaseFunctions, FollowTheirEquations) {
     EXPECT_THAT(Spring(0.5f), Near(1.05102f));
     EXPECT_EQ(Spring(2, 4, 7), 4);
     EXPECT_THAT(Punch(2, 0.075f), Near(1.18921f));
+    EXPECT_EQ(Punch(1, 0), 0);
     EXPECT_EQ(Punch(1, 1), 0);
 }
 
