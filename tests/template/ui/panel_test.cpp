@@ -201,6 +201,9 @@ TEST_F(Panels, TheServiceMeansTheLastPanelThatWasEverEnabled) {
     Step(2);
     EXPECT_TRUE(first->IsVisible());
     EXPECT_TRUE(service.IsVisible<Diary>());
+
+    // A copy of a panel of another kind is no `T`.
+    EXPECT_FALSE(service.Create<LoadingSpotlight>(first));
 }
 
 } // namespace

@@ -25,14 +25,15 @@ protected:
         return match == templates.end() ? nullptr : *match;
     }
 
-    /// A hidden copy of a panel, in front of all else on `target` or, without one, on the service's canvas.
+    /// A hidden copy of a panel, in front of all else on `target` or, without one, on the service's canvas. It is
+    /// given as a `Kind`, or as none when it is not one, though the copy stays.
     template <class Kind>
     engine::Ref<Kind> CopyOnto(engine::Ref<engine::Canvas> target, engine::Ref<BasePanel> original) const {
         const engine::Ref<BasePanel> copy = engine::Instantiate(original, &(target ? target : Canvas())->Object());
         if (copy) {
             copy->Object().SetAsLastSibling();
         }
-        return copy.Cast<Kind>();
+        return copy.template As<Kind>();
     }
 
 private:

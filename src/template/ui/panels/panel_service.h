@@ -19,7 +19,8 @@ public:
     void Add(engine::Ref<IPanel> panel);
     void Remove(engine::Ref<IPanel> panel) { std::erase(panels, panel); }
 
-    /// A hidden copy of `original`, or of the first template that is a `T`. Empty when there is neither.
+    /// A hidden copy of `original`, or of the first template that is a `T`. Empty when there is neither, and when the
+    /// copy of `original` is not a `T`, though the copy stays.
     template <class T>
     engine::Ref<T> Create(engine::Ref<engine::Canvas> target = {}, engine::Ref<IPanel> original = {}) {
         const engine::Ref<BasePanel> chosen = original ? original.Cast<BasePanel>() : FirstOf<T>(panelTemplates);

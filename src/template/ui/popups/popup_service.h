@@ -26,7 +26,7 @@ public:
             engine::LogError("The popup template {} is missing from the popup service's list.", engine::TypeName<T>());
             return {};
         }
-        return CopyOnto<BasePopup>(target, chosen).template As<T>();
+        return CopyOnto<T>(target, chosen);
     }
 
     /// Every call makes a new popup.
