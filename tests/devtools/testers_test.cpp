@@ -3,6 +3,7 @@
 #include "devtools/test_scene/kivo_test_scene_installer.h"
 #include "devtools/test_scene/popup_ads_test.h"
 #include "devtools/test_scene/service_popups.h"
+#include "engine/assets/asset_store.h"
 #include "framework/installers.h"
 #include "framework_support/fake_ad_network.h"
 #include "framework_support/fake_remote_values.h"
@@ -125,6 +126,20 @@ TEST_F(Testers, ABannerReplacesTheLastAndGoesWithItsPopup) {
              &adverts->interstitial.OnFailed, &adverts->rewarded.OnLoaded, &adverts->rewarded.OnFailed}) {
         EXPECT_FALSE(event->HasListeners());
     }
+}
+
+TEST_F(Testers, RowsOfOneNetworkNameShareItsTesters) {
+    Assets().Define("settings/test_ad_units/network_b", R"({"type": "TestAdUnits", "networkName": "Network A",
+        "adUnit": {"InterstitialAdUnit": {"iOS": "sample-ios-b-interstitial"}}})");
+    Open("ShowAdsPopup");
+    EXPECT_FALSE(ButtonOf(1, "Banner")->Get<Button>()->isInteractable);
+
+    Press(ButtonOf(1, "Interstitial"));
+    EXPECT_THAT(adverts->TakeCalls(), ElementsAre("RequestInterstitial sample-ios-a-interstitial"));
+    EXPECT_EQ(StateOf(ButtonOf(0, "Interstitial")), std::pair(std::string("Loading"), false));
+    adverts->interstitial.OnLoaded("sample-ios-a-interstitial");
+    EXPECT_THAT(StateOf(ButtonOf(0, "Interstitial")).first, testing::StartsWith("LOAD TIME: "));
+    EXPECT_EQ(StateOf(ButtonOf(1, "Interstitial")), std::pair(std::string("Interstitial"), true));
 }
 
 TEST_F(Testers, EveryFetchListsTheValuesAndOneInFlightDiesWithItsPopup) {
