@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
 /// What the graphics driver keeps in its globals would look leaked once it was unloaded, so it never is.
@@ -27,6 +28,8 @@ using engine::Vec2;
 using engine::Vec2i;
 
 constexpr Vec2i LEAST_SIZE{180, 320};
+/// Blocks this large are mapped on their own and given back to the system when freed.
+constexpr int OWN_MAPPING_BYTES = 1 << 20;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -65,6 +68,10 @@ Window::VideoSystem::~VideoSystem() {
 
 Window::Window(Kind kind, const std::string& title, Vec2i size)
     : video(kind), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    // Pictures come and go in blocks of megabytes: decoded on worker threads, then copied by the driver. Once the
+    // first such block is freed, the C library would raise its threshold above them, so that later ones land in
+    // its arenas, which keep the memory after a level is gone. A fixed threshold keeps them apart.
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
