@@ -38,7 +38,7 @@ bool Table::IsAnyMissed() const {
 }
 
 void Table::Print(std::ostream& out) const {
-    out << fmt::format("{:<72} {:<40} {:<40}\n", "what", "figure", "limit");
+    out << fmt::format("{:<72} {:<48} {:<40}\n", "what", "figure", "limit");
     for (const Row& row : rows) {
         std::vector<std::string> figures;
         std::vector<std::string> limits;
@@ -54,7 +54,7 @@ void Table::Print(std::ostream& out) const {
                 static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xc0) == 0x80; }));
             return std::string(width > text.size() - wide ? width - (text.size() - wide) : 1, ' ');
         };
-        out << row.what << padding(row.what, 73) << figure << padding(figure, 41) << limit << padding(limit, 41)
+        out << row.what << padding(row.what, 73) << figure << padding(figure, 49) << limit << padding(limit, 41)
             << (std::ranges::all_of(row.bounds, IsMet) ? "pass" : "miss") << '\n';
     }
 }
