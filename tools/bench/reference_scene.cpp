@@ -57,10 +57,11 @@ void Place(const AssetRef<Sprite>& sprite, const Box& box, int orbiter = -1) {
 }
 
 void BuildScene() {
-    Assets().Define("bench/camera", fmt::format(R"({{"position": [{}, {}, -10], "components": {{"Camera": {{
+    Assets().Define("bench/camera",
+                    fmt::format(R"({{"position": [{}, {}, -10], "components": {{"Camera": {{
         "orthographicSize": {}}}}}}})",
-                                                SCREEN_WIDTH / 2 / PIXELS_PER_UNIT, SCREEN_HEIGHT / 2 / PIXELS_PER_UNIT,
-                                                SCREEN_HEIGHT / 2 / PIXELS_PER_UNIT));
+                                SCREEN_WIDTH / 2.0f / PIXELS_PER_UNIT, SCREEN_HEIGHT / 2.0f / PIXELS_PER_UNIT,
+                                SCREEN_HEIGHT / 2.0f / PIXELS_PER_UNIT));
     Instantiate(LoadTemplate("bench/camera"));
 
     const AssetRef<Texture> texture = Texture::Create(Vec2i(TEXTURE_SIDE));
