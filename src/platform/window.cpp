@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/render/renderer.h"
+#include "platform/gl/context_request.h"
 #include "platform/gl/graphics.h"
 
 #include <SDL.h>
@@ -72,13 +73,7 @@ Window::Window(Kind kind, const std::string& title, Vec2i size)
     // first such block is freed, the C library would raise its threshold above them, so that later ones land in
     // its arenas, which keep the memory after a level is gone. A fixed threshold keeps them apart.
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    platform::gl::RequestContext();
 
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

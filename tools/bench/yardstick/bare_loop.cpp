@@ -4,6 +4,7 @@
 #include "bench/reference_frame.h"
 #include "bench/report.h"
 #include "bench/timing.h"
+#include "platform/gl/context_request.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -104,13 +105,7 @@ void Run(int frames) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("no video");
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    platform::gl::RequestContext();
     SDL_Window* window = SDL_CreateWindow("", 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window)) {
         Fail("no OpenGL ES 3.0 window");
