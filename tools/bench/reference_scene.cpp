@@ -3,7 +3,6 @@
 #include "bench/reference_frame.h"
 #include "bench/report.h"
 #include "bench/scratch_run.h"
-#include "bench/timing.h"
 #include "engine/assets/asset_store.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -87,13 +86,7 @@ void MeasureReferenceScene(const ChildOptions& options) {
 
     App().Tick(FRAME_SECONDS);
     const std::size_t drawnBefore = Rendering().FramesDrawn();
-    std::vector<double> times;
-    for (int frame = 0; frame < options.frames; ++frame) {
-        const double start = MonotonicSeconds();
-        App().Tick(FRAME_SECONDS);
-        times.push_back(MonotonicSeconds() - start);
-    }
-    Report("frame", Median(times));
+    Report("frame", run.TimeFrames(options.frames));
     Report("drawn", Rendering().FramesDrawn() - drawnBefore);
     Report("batches", Rendering().BatchCount());
 }

@@ -1,7 +1,7 @@
 #include "bench/children.h"
+#include "bench/reference_frame.h"
 #include "bench/report.h"
 #include "bench/scratch_run.h"
-#include "bench/timing.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
@@ -73,15 +73,9 @@ double FrameTime(std::string_view kind, int count, int frames) {
     }
     // The first frames start what was made.
     for (int frame = 0; frame < 3; ++frame) {
-        App().Tick(1.0 / 60);
+        App().Tick(reference::FRAME_SECONDS);
     }
-    std::vector<double> times;
-    for (int frame = 0; frame < frames; ++frame) {
-        const double start = MonotonicSeconds();
-        App().Tick(1.0 / 60);
-        times.push_back(MonotonicSeconds() - start);
-    }
-    return Median(times);
+    return run.TimeFrames(frames);
 }
 
 } // namespace

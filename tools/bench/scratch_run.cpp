@@ -1,6 +1,7 @@
 #include "bench/scratch_run.h"
 
 #include "bench/reference_frame.h"
+#include "bench/timing.h"
 #include "platform/host.h"
 
 #include <filesystem>
@@ -21,6 +22,17 @@ ScratchRun::ScratchRun(engine::GraphicsDevice* graphics)
     };
     platform::SetScreenSize(options.device, {reference::SCREEN_WIDTH, reference::SCREEN_HEIGHT});
     application.emplace(std::move(options));
+}
+
+double ScratchRun::TimeFrames(int frames) const {
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(std::max(frames, 0)));
+    for (int frame = 0; frame < frames; ++frame) {
+        const double start = MonotonicSeconds();
+        engine::App().Tick(reference::FRAME_SECONDS);
+        times.push_back(MonotonicSeconds() - start);
+    }
+    return Median(times);
 }
 
 ScratchRun::~ScratchRun() {

@@ -14,6 +14,9 @@ public:
     explicit ScratchRun(engine::GraphicsDevice* graphics = nullptr);
     ~ScratchRun();
 
+    /// Runs so many frames of the reference frame's length, and gives the median time that one took.
+    double TimeFrames(int frames) const;
+
 private:
     std::string folder;
     std::optional<engine::Application> application;
