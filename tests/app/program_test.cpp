@@ -73,10 +73,7 @@ protected:
         });
     }
 
-    std::string Read(const std::string& name) const {
-        std::ifstream file(root / name);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string Read(const std::string& name) const { return folder.Read(name); }
 
     support::TemporaryFolder folder;
     fs::path root = folder.Path();

@@ -116,10 +116,7 @@ protected:
         return line.empty() ? -1 : Json::parse(line)["level"].get<int>();
     }
 
-    std::string Read(const std::string& name) const {
-        std::ifstream file(root / name);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string Read(const std::string& name) const { return folder.Read(name); }
 
     support::TemporaryFolder folder;
     fs::path root = folder.Path();

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 namespace support {
 
@@ -20,6 +21,11 @@ TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path()
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
+}
+
+std::string TemporaryFolder::Read(const std::string& name) const {
+    std::ifstream file(std::filesystem::path(path) / name);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 std::string ContentFolder() {

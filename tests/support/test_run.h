@@ -19,6 +19,8 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::string& Path() const { return path; }
+    /// The text of a file in it, empty when there is none.
+    std::string Read(const std::string& name) const;
 
 private:
     std::string path;
