@@ -38,7 +38,8 @@ TEST_F(LevelCheckTest, ReportsWhatWouldKeepALevelFromBeingWon) {
     DefineLevel("faulty", "single", R"(
         {"levelQuestion": "untold"},
         {"levelQuestion": "bakery-thief", "predefinedLevelSubSteps": [
-            {"type": "LevelSubStepWithText", "name": "outside", "hintText": "bakery-thief", "text": "☃"},
+            {"type": "LevelSubStepWithText", "name": "outside", "hintText": "bakery-thief",
+             "text": {"English": "☃", "German": "Schnee"}},
             {"type": "LevelSubStepWithImage", "name": "tiny", "hintText": "bakery-thief", "image": "art/ui/box"},
             {"type": "LevelSubStep", "name": "absent", "hintText": "bakery-thief"}]},
         {"levelQuestion": "bakery-thief", "uncoverLayerType": "XRay", "predefinedLevelSubSteps": [
@@ -54,7 +55,8 @@ TEST_F(LevelCheckTest, ReportsWhatWouldKeepALevelFromBeingWon) {
                            "faulty: the term Question/untold is missing in every language",
                            "faulty: the step \"untold\" has no sub-steps",
                            "faulty: the step \"bakery-thief\" must list either words or images",
-                           "faulty: the word \"☃\" has U+2603, which the font lacks",
+                           "faulty: the word of \"outside\" is missing in Spanish",
+                           "faulty: the word of \"outside\" in English has U+2603, which the font lacks",
                            "faulty: the sub-step \"absent\" has no answer area",
                            "picture: an area of \"outside\" lies outside its frame",
                            "picture: an area of \"tiny\" is too small for a finger, even at full zoom",

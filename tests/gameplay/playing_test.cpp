@@ -157,10 +157,17 @@ TEST_F(Playing, AChangeOfLanguageKeepsThePlaceAndOutlastsTheRun) {
     Press("CloseButton");
     solver.Settle();
     EXPECT_EQ(Cursor(), "0/1/0");
-    const std::string german =
-        Localization().Terms().at("Question/" + Flow().CurrentLevelStep().levelQuestion).at("German");
-    EXPECT_TRUE(Scenes().FindObject(
-        [&](SceneObject& object) { return object.Get<Label>() && object.Get<Label>()->text == german; }));
+    const auto isShown = [](const std::string& text) {
+        return Scenes().FindObject(
+            [&](SceneObject& object) { return object.Get<Label>() && object.Get<Label>()->text == text; });
+    };
+    const LevelStep& step = Flow().CurrentLevelStep();
+    EXPECT_TRUE(isShown(Localization().Terms().at("Question/" + step.levelQuestion).at("German")));
+    for (const SubStepRef& subStep : step.predefinedLevelSubSteps) {
+        const auto& words = dynamic_cast<const LevelSubStepWithText&>(*subStep).text;
+        EXPECT_TRUE(isShown(words.at("German"))) << words.at("English");
+        EXPECT_FALSE(isShown(words.at("English")));
+    }
 
     Restart();
     EXPECT_EQ(drive::State()["language"], "German");

@@ -66,6 +66,18 @@ std::string Localizer::Translate(std::string_view term) const {
     return text == entry->second.end() ? std::string() : text->second;
 }
 
+std::string Localizer::Choose(const Translations& texts) const {
+    if (const auto text = texts.find(current); text != texts.end() && !text->second.empty()) {
+        return text->second;
+    }
+    for (const std::string& language : Languages()) {
+        if (const auto text = texts.find(language); text != texts.end() && !text->second.empty()) {
+            return text->second;
+        }
+    }
+    return {};
+}
+
 const std::string* Localizer::FindLanguage(std::string_view language) const {
     const std::vector<std::string>& languages = Languages();
     auto match = std::ranges::find(languages, language);

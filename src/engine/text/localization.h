@@ -24,6 +24,9 @@ public:
 
     /// Empty when the term is missing in the current language.
     std::string Translate(std::string_view term) const;
+    /// Of a text that data writes out in every language where it stands, the one in the current language; else the
+    /// one in the earliest of the game's languages that has it, so that a gap shows a word rather than nothing.
+    std::string Choose(const Translations& texts) const;
     const NameMap<Translations>& Terms() const { return terms; }
 
     Event<> OnLanguageChanged;

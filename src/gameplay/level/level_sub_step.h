@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/text/localization.h"
 #include "gameplay/level/equal_by_name.h"
 
 namespace LookCloser {
@@ -27,14 +28,16 @@ public:
     engine::AssetRef<engine::Sprite> image;
 };
 
-/// A thing that a list shows as a word.
+/// A thing that a list shows as a word. The level writes the word out in every language, beside the rest of the step:
+///     "text": {"English": "Eggs", "German": "Eier", "Spanish": "Huevos"}
 class LevelSubStepWithText final : public LevelSubStep {
 public:
     static void Describe(engine::Fields<LevelSubStepWithText>& fields);
 
-    const std::string& Text() const { return text; }
+    /// In the player's language.
+    std::string Text() const { return engine::Localization().Choose(text); }
 
-    std::string text;
+    engine::Localizer::Translations text;
 };
 
 using SubStepRef = engine::AssetRef<LevelSubStep>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/check/findings.h"
+#include "engine/text/localization.h"
 
 namespace checking {
 
@@ -14,6 +15,10 @@ Findings CheckContent();
 void CheckDocuments(Findings& findings);
 /// Every term stands in one table and in every language, in characters that the font has.
 void CheckTerms(Findings& findings);
+/// A text stands in every language of the game and in no other, in characters that the font has. `what` names it in
+/// the findings.
+void CheckTranslations(Findings& findings, const std::string& path, const std::string& what,
+                       const engine::Localizer::Translations& texts);
 /// Every level has its texts, and every step of it can be won with a finger.
 void CheckLevels(Findings& findings);
 

@@ -4,7 +4,6 @@
 #include "engine/scene/object_builder.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
-#include "engine/text/font.h"
 #include "engine/text/localization.h"
 #include "gameplay/flow/flow_manager.h"
 #include "gameplay/level/level_terms.h"
@@ -128,9 +127,7 @@ private:
     void CheckSubStep(const SubStepRef& subStep, const LevelStep& step) {
         CheckTerm(LevelTerms::HINT, subStep->hintText);
         if (const auto* word = dynamic_cast<const LevelSubStepWithText*>(subStep.get())) {
-            for (const std::uint32_t character : MissingCharacters(word->text)) {
-                Report(fmt::format("the word \"{}\" has U+{:04X}, which the font lacks", word->text, character));
-            }
+            CheckTranslations(findings, level.Path(), fmt::format("the word of \"{}\"", subStep->Name()), word->text);
         }
         bool hasArea = false;
         for (const FramedPicture& picture : pictures) {

@@ -10,27 +10,23 @@ namespace checking {
 
 using namespace engine;
 
-namespace {
-
-void CheckTerm(Findings& findings, const std::string& path, const std::string& term,
-               const Localizer::Translations& texts) {
+void CheckTranslations(Findings& findings, const std::string& path, const std::string& what,
+                       const Localizer::Translations& texts) {
     const std::vector<std::string>& languages = App().Settings().languages;
     for (const std::string& language : languages) {
         if (const auto text = texts.find(language); text == texts.end() || text->second.empty()) {
-            findings.Add(path, fmt::format("{} is missing in {}", term, language));
+            findings.Add(path, fmt::format("{} is missing in {}", what, language));
         }
     }
     for (const auto& [language, text] : texts) {
         if (std::ranges::find(languages, language) == languages.end()) {
-            findings.Add(path, fmt::format("{} is in {}, which is not one of the game's languages", term, language));
+            findings.Add(path, fmt::format("{} is in {}, which is not one of the game's languages", what, language));
         }
         for (const std::uint32_t character : MissingCharacters(text)) {
-            findings.Add(path, fmt::format("{} in {} has U+{:04X}, which the font lacks", term, language, character));
+            findings.Add(path, fmt::format("{} in {} has U+{:04X}, which the font lacks", what, language, character));
         }
     }
 }
-
-} // namespace
 
 void CheckTerms(Findings& findings) {
     NameMap<std::string> tableOfTerm;
@@ -41,7 +37,7 @@ void CheckTerms(Findings& findings) {
             if (const auto [first, isNew] = tableOfTerm.emplace(term, path); !isNew) {
                 findings.Add(path, fmt::format("{} is in {} too", term, first->second));
             }
-            CheckTerm(findings, path, term, texts);
+            CheckTranslations(findings, path, term, texts);
         }
     };
     for (const std::string& path : Assets().ListDocuments()) {
