@@ -1,6 +1,9 @@
+#include "engine/assets/asset_store.h"
+#include "engine/text/localization.h"
 #include "engine/ui/pointer.h"
 #include "framework_support/framework_run.h"
 #include "providers/adverts/full_screen_advert.h"
+#include "providers/adverts/house_advert.h"
 #include "support/touches.h"
 
 #include <thread>
@@ -103,6 +106,24 @@ TEST_F(HouseAdverts, TheBannerRefreshesUntilDestroyedAndReportsImpressionsOnAnot
     Advance(HouseAdNetwork::BANNER_REFRESH_SECONDS + 1);
     EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_FALSE(Scenes().FindNamed("BannerAdvert"));
+}
+
+TEST_F(HouseAdverts, TheBannerSpeaksThePlayersLanguageFromTheMomentItChanges) {
+    const auto campaigns = Assets().Load<HouseCampaigns>("settings/HouseCampaigns")->campaigns;
+    ASSERT_GE(campaigns.size(), 2U);
+    const auto line = [&](std::size_t campaign, const char* language) {
+        return Localization().Terms().at(campaigns[campaign].slogan.term).at(language);
+    };
+    const auto shown = [] { return Scenes().FindNamed("Slogan")->Get<Label>()->text; };
+    Sdk().RequestBanner("b", {320, 50});
+    Advance(1);
+    EXPECT_EQ(shown(), line(0, "English"));
+
+    Localization().SetCurrentLanguage("German");
+    EXPECT_EQ(shown(), line(0, "German"));
+    EXPECT_NE(line(0, "German"), line(0, "English"));
+    Advance(HouseAdNetwork::BANNER_REFRESH_SECONDS);
+    EXPECT_EQ(shown(), line(1, "German"));
 }
 
 TEST_F(HouseAdverts, AdvertsExpireFailOrGoUnconfirmed) {

@@ -36,7 +36,8 @@ void HouseAdvert::Present(const HouseCampaign& campaign) {
     link = campaign.link;
     icon->sprite = campaign.icon;
     title->text = campaign.title;
-    slogan->text = campaign.slogan.Text();
+    slogan->term = campaign.slogan;
+    slogan->Refresh();
     if (picture) {
         picture->sprite = campaign.picture;
     }

@@ -40,7 +40,8 @@ private:
 
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Label> title;
-    engine::Ref<engine::Label> slogan;
+    /// Follows a change of language at once, as the advert's other words do.
+    engine::Ref<engine::LocalizedLabel> slogan;
     engine::Ref<engine::Image> picture;
     engine::Ref<engine::Label> pictureTitle;
     std::string link;
