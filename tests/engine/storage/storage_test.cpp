@@ -92,6 +92,9 @@ TEST_F(StorageTest, TheLanguageIsKeptAcrossRuns) {
     Assets().Define("text/test", R"({"Test/Yes": {"English": "Yes", "German": "Ja"}, "Test/No": {"English": "No"}})");
     EXPECT_EQ(Localization().Translate("Test/Yes"), "Ja");
     EXPECT_EQ(Localization().Translate("Test/No"), "");
+    // A text written out in place falls back on the earliest language that has it, rather than on nothing.
+    EXPECT_EQ(Localization().Choose({{"English", "Owl"}, {"German", "Eule"}}), "Eule");
+    EXPECT_EQ(Localization().Choose({{"Spanish", "Búho"}, {"English", "Owl"}, {"German", ""}}), "Owl");
 }
 
 } // namespace
