@@ -95,7 +95,10 @@ void ControlHandler::ZoomGesture_StateUpdated(Gesture& gesture) {
 void ControlHandler::PanGesture_StateUpdated(Gesture& gesture) {
     const Vec2 lensWay = gesture.Delta() * GetScreenSizeDeltaMultiplier();
     if (gesture.State() == GestureState::Began) {
-        if (const auto lens = FirstHit<UncoverToolMovement>(HitsAt(gesture.Focus()))) {
+        // The lens is drawn only within the frames, and a finger takes hold of it only where it is seen.
+        const auto lens =
+            IsAmongFrames(ToWorld(gesture.Focus())) ? FirstHit<UncoverToolMovement>(HitsAt(gesture.Focus())) : nullptr;
+        if (lens) {
             lens->Move(lensWay);
             activeUncoverToolMovement = lens;
         }
@@ -143,6 +146,21 @@ HitSubStepAreas ControlHandler::RaycastHint(Vec2 screenPoint) const {
 
 std::optional<HitActor> ControlHandler::RaycastActor(Vec2 screenPoint) const {
     return compositionHandler->CheckActorHit(HitsAt(screenPoint));
+}
+
+bool ControlHandler::IsAmongFrames(Vec3 worldPoint) const {
+    const Ref<CompositionContainerGroup>& layout = compositionHandler->compositionContainerGroup;
+    if (!layout || layout->compositionContainers.empty()) {
+        return false;
+    }
+    // Their box: the narrow gaps between frames lie under the rims, which the lens's middle may cross.
+    Bounds frames = layout->compositionContainers.front()->Get<BoxCollider>()->WorldBounds();
+    for (const Ref<CompositionContainer>& frame : layout->compositionContainers) {
+        frames.Include(frame->Get<BoxCollider>()->WorldBounds());
+    }
+    const Vec2 point(worldPoint);
+    return glm::all(glm::lessThanEqual(Vec2(frames.min), point)) &&
+           glm::all(glm::lessThanEqual(point, Vec2(frames.max)));
 }
 
 float ControlHandler::GetScreenSizeDeltaMultiplier() {

@@ -42,6 +42,8 @@ private:
     void CheckHintTouch(const engine::Gesture& gesture);
     void CheckActorTouch(const engine::Gesture& gesture);
 
+    /// Within the box around the layout's frames.
+    bool IsAmongFrames(engine::Vec3 worldPoint) const;
     engine::Vec3 ToWorld(engine::Vec2 screenPoint) const;
     Hits HitsAt(engine::Vec2 screenPoint) const;
 
