@@ -69,6 +69,21 @@ TEST_F(Options, EachReachesItsPartOfTheGame) {
     EXPECT_FALSE(PreferenceStore().Has("Any"));
 }
 
+TEST_F(Options, LookingAtABalanceNeverStoredStoresNothingAndWarnsOfNothing) {
+    Launch();
+    Run("settle");
+    logLines.clear();
+    Use({});
+    EXPECT_EQ(StandardSetupDebugOptions().Currency(), 0);
+    Run("background");
+    EXPECT_THAT(dataFolder.Read("Save.dat"), testing::Not(testing::HasSubstr("CurrencyKey")));
+    EXPECT_EQ(TimesLogged("CurrencyKey"), 0);
+
+    Run("foreground");
+    Use({"Currency+"});
+    EXPECT_EQ(StandardSetupDebugOptions().Currency(), 1);
+}
+
 TEST_F(Options, ANewLevelNumberWaitsForAReload) {
     Launch();
     Run("settle");

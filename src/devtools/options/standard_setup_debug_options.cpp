@@ -72,11 +72,11 @@ void StandardSetupDebugOptions::DeleteSave() {
 
 double StandardSetupDebugOptions::Currency() const {
     const Ref<KivoCurrency> currency = FirstCurrency();
-    if (!currency) {
+    // A balance that was never stored reads 0. Asking for it would bring a warning each time that the panel looks,
+    // and a look stores nothing.
+    if (!currency || !SaveSystem::SaveService::Instance()->Has(currency->SaveKey())) {
         return 0;
     }
-    // A balance that was never stored would bring a warning each time that the panel looks.
-    SaveSystem::SaveService::Instance()->SetDefault(currency->SaveKey(), 0.0);
     return currency->Currency();
 }
 

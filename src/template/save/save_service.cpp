@@ -95,6 +95,10 @@ void SaveService::SetDefault(std::string_view key, const SaveValue& value) {
     }
 }
 
+bool SaveService::Has(std::string_view key) const {
+    return Memory().saveData.contains(key);
+}
+
 SaveValue SaveService::GetLike(std::string_view key, const SaveValue& defaultValue) const {
     if (key.empty()) {
         LogWarning("Key is null or empty. Returning default value for requested type.");

@@ -33,6 +33,8 @@ public:
     /// Only when the key has no value yet.
     void SetDefault(std::string_view key, const SaveValue& value);
 
+    /// Whether the key has a value, without the warning that `Get` gives for one that has none.
+    bool Has(std::string_view key) const;
     /// A value of another type is an error.
     template <SaveType T>
     T Get(std::string_view key, T defaultValue = Zero<T>()) const {
