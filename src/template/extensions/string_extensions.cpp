@@ -53,6 +53,20 @@ std::string RemoveAllWhiteSpaces(std::string_view text) {
     return ToUtf8(kept);
 }
 
+std::string Trim(std::string_view text) {
+    const auto all = UnicodeString::fromUTF8(text);
+    // White space lies within the first plane, so no half of a pair is taken for it.
+    int start = 0;
+    int end = all.length();
+    while (start < end && u_isUWhiteSpace(all[start])) {
+        ++start;
+    }
+    while (end > start && u_isUWhiteSpace(all[end - 1])) {
+        --end;
+    }
+    return ToUtf8(all.tempSubStringBetween(start, end));
+}
+
 bool IsBlank(std::string_view text) {
     return RemoveAllWhiteSpaces(text).empty();
 }

@@ -9,6 +9,8 @@ std::string RemoveFirstInstanceOfString(std::string value, std::string_view remo
 /// Counts characters, not bytes. Throws for a negative length, unless the text is empty.
 std::string Truncate(std::string_view value, int maxLength);
 std::string RemoveAllWhiteSpaces(std::string_view text);
+/// Without the white space at either end, no-break spaces included.
+std::string Trim(std::string_view text);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
 /// Encodes it as a web form's value, except that a space becomes "%20".

@@ -1,7 +1,10 @@
 #include "template/services/music_service.h"
 
+#include "template/extensions/string_extensions.h"
+
 namespace KivoGames::MusicSystem {
 using namespace engine;
+using StringExtensions::Trim;
 
 namespace {
 
@@ -11,12 +14,6 @@ constexpr float START_POSITION = 1e-6f;
 
 using MusicList = std::vector<Ref<IMusic>>;
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(WHITE_SPACE), text.size()));
-    return text.substr(0, text.find_last_not_of(WHITE_SPACE) + 1);
-}
-
 bool Holds(const MusicList& list, Ref<IMusic> music) {
     return std::ranges::find(list, music) != list.end();
 }
@@ -24,8 +21,7 @@ bool Holds(const MusicList& list, Ref<IMusic> music) {
 Ref<IMusic> FirstWith(const MusicList& list, const MusicKey& nameOrType) {
     const auto match = std::ranges::find_if(list, [&](const Ref<IMusic>& music) {
         const auto* const name = std::get_if<std::string>(&nameOrType);
-        return music &&
-               (name ? Trimmed(music->Name()) == Trimmed(*name) : music->Type() == std::get<MusicType>(nameOrType));
+        return music && (name ? Trim(music->Name()) == Trim(*name) : music->Type() == std::get<MusicType>(nameOrType));
     });
     return match == list.end() ? nullptr : *match;
 }

@@ -43,8 +43,8 @@ TEST_F(DeviceServices, TheThemePlaysOnThroughReloadsAndObeysTheSavedSwitch) {
 
 TEST_F(DeviceServices, AOneShotFollowsTheSwitchUntilItHasFinished) {
     const auto jingle = Make<MusicSystem::MusicComponent>(R"({"components": {"MusicComponent": {
-        "name": " Jingle ", "loop": false, "clip": {"type": "AudioClip", "name": "short", "file": "x", "length": 2}}}})");
-    Music().Play("Jingle");
+        "name": "\u00A0Jingle ", "loop": false, "clip": {"type": "AudioClip", "name": "short", "file": "x", "length": 2}}}})");
+    Music().Play("Jingle\u2003");
     Advance(0.2);
     Music().Toggle();
     EXPECT_FALSE(jingle->AudioSource()->IsPlaying());
