@@ -10,7 +10,7 @@ namespace {
 
 using namespace engine;
 using namespace KivoGames::Framework;
-using namespace Settings::Extensions;
+using namespace Settings::Extensions::KivoFrameworkSettingsExtension;
 using namespace std::string_literals;
 using Config::DecodeStringStream;
 using Config::EncodeStringStream;
@@ -189,7 +189,7 @@ TEST_F(SettingsRecord, ValidationNamesEveryFieldThatARuleRefuses) {
     Device().platform = Platform::Android;
     EXPECT_FALSE(Settings().Validate());
     EXPECT_TRUE(Logged("The NetworkAAppId is empty"));
-    EXPECT_THAT(Validation::KivoValidate<KivoFrameworkSettings>(nullptr).Errors(),
+    EXPECT_THAT(Validation::KivoValidationExtension::KivoValidate<KivoFrameworkSettings>(nullptr).Errors(),
                 ElementsAre(Pair("Object Validation", ElementsAre("Object is null."))));
 }
 

@@ -31,7 +31,8 @@ void ReadSettingsFile(std::string_view bytes) {
     KivoFrameworkSettings record = BlankRecord();
     PutDataFile(fmt::format("{}.pso", record.Name()), bytes);
     const std::string before = ToJson(record);
-    if (!Settings::Extensions::LoadFrameworkSettings(record) && ToJson(record) != before) {
+    if (!Settings::Extensions::KivoFrameworkSettingsExtension::LoadFrameworkSettings(record) &&
+        ToJson(record) != before) {
         throw BrokenPromise("a settings file that could not be read changed the settings");
     }
 }
@@ -57,7 +58,7 @@ void ReadRemoteValues(std::string_view bytes) {
 
     providers::Install({.remoteValues = remote});
     KivoFrameworkSettings record = BlankRecord();
-    Settings::Extensions::SetConfigValues(record);
+    Settings::Extensions::KivoFrameworkSettingsExtension::SetConfigValues(record);
     providers::Install({});
 }
 

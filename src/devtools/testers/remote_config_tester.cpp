@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 namespace KivoGames::Framework::Testing {
-using namespace Settings::Extensions;
+using namespace Settings::Extensions::KivoFrameworkSettingsExtension;
 
 void RemoteConfigTester::Init(engine::Ref<engine::Label> label) {
     Init(true, nullptr, [this] { Reset(); });

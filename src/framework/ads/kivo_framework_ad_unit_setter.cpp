@@ -17,7 +17,9 @@ void KivoFrameworkAdUnitSetter::OnSdkConfiguration(providers::AdConfiguration& c
             const Field* field = DescriptionOf<KivoFrameworkSettings>().FindField(value);
             if (!field) {
                 resolved[key] = value;
-            } else if (std::string text = Settings::Extensions::FieldText(*field, &settings); !text.empty()) {
+            } else if (std::string text =
+                           Settings::Extensions::KivoFrameworkSettingsExtension::FieldText(*field, &settings);
+                       !text.empty()) {
                 resolved[key] = std::move(text);
             }
         }

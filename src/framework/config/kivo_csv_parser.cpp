@@ -28,7 +28,7 @@ std::string WithoutCarriageReturns(std::string cell) {
 
 } // namespace
 
-std::vector<CsvRow> CreateCsvMatrix(const TextAsset* asset) {
+std::vector<CsvRow> TextAssetExtension::CreateCsvMatrix(const TextAsset* asset) {
     if (!asset) {
         throw DataError("CSV File is null.");
     }
@@ -51,7 +51,7 @@ std::vector<CsvRow> CreateCsvMatrix(const TextAsset* asset) {
 }
 
 std::vector<GameKeysData> KivoCsvParser::Parse(const TextAsset* asset) const {
-    const std::vector<CsvRow> rows = CreateCsvMatrix(asset);
+    const std::vector<CsvRow> rows = TextAssetExtension::CreateCsvMatrix(asset);
     if (rows.empty() || rows.front().cells.size() < COLUMN_COUNT) {
         throw DataError(fmt::format("line {}: the header must have the columns Type, Data, Platform and Value",
                                     rows.empty() ? 1 : rows.front().line));

@@ -35,8 +35,12 @@ struct CsvRow {
     std::vector<std::string> cells;
 };
 
+namespace TextAssetExtension {
+
 /// The lines that are not blank, each cut to as many cells as the first has. There is no quoting. Throws DataError
 /// for a missing asset and for a line that is too short.
 std::vector<CsvRow> CreateCsvMatrix(const TextAsset* asset);
+
+} // namespace TextAssetExtension
 
 } // namespace KivoGames::Framework::Common

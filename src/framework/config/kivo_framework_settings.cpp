@@ -82,7 +82,7 @@ void KivoFrameworkSettings::Describe(Fields<KivoFrameworkSettings>& fields) {
 }
 
 void KivoFrameworkSettings::Save() const {
-    Settings::Extensions::SaveFrameworkSettings(*this);
+    Settings::Extensions::KivoFrameworkSettingsExtension::SaveFrameworkSettings(*this);
 }
 
 bool KivoFrameworkSettings::ParseFromCsv() {
@@ -96,7 +96,7 @@ bool KivoFrameworkSettings::ParseFromCsv() {
 }
 
 bool KivoFrameworkSettings::Validate() const {
-    const Validation::ValidationResult result = Validation::KivoValidate(this);
+    const Validation::ValidationResult result = Validation::KivoValidationExtension::KivoValidate(this);
     if (result.IsValid()) {
         LogInfo("{} is valid for use.", Name());
         return true;

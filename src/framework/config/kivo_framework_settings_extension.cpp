@@ -9,7 +9,7 @@
 #include "providers/providers.h"
 #include "providers/remote/remote_values.h"
 
-namespace KivoGames::Framework::Settings::Extensions {
+namespace KivoGames::Framework::Settings::Extensions::KivoFrameworkSettingsExtension {
 
 using namespace engine;
 using Config::KivoConfigValue;
@@ -157,4 +157,4 @@ std::string FieldText(const Field& field, const void* object) {
     return FieldJson(field, object);
 }
 
-} // namespace KivoGames::Framework::Settings::Extensions
+} // namespace KivoGames::Framework::Settings::Extensions::KivoFrameworkSettingsExtension

@@ -2,9 +2,8 @@
 
 #include "framework/config/kivo_framework_settings.h"
 
-// How the settings record meets its file in the data folder and its remote keys.
-
-namespace KivoGames::Framework::Settings::Extensions {
+/// How the settings record meets its file in the data folder and its remote keys.
+namespace KivoGames::Framework::Settings::Extensions::KivoFrameworkSettingsExtension {
 
 std::string SettingsFilePath(const KivoFrameworkSettings& record);
 /// Overwrites the fields that the settings file gives. False when there is no file, or one that cannot be read,
@@ -24,4 +23,4 @@ engine::NameMap<std::string> GetConfigValues(const KivoFrameworkSettings& record
 /// The text form of a described field. A platform string gives the running platform's value.
 std::string FieldText(const engine::Field& field, const void* object);
 
-} // namespace KivoGames::Framework::Settings::Extensions
+} // namespace KivoGames::Framework::Settings::Extensions::KivoFrameworkSettingsExtension

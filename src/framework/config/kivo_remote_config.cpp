@@ -12,7 +12,7 @@
 namespace KivoGames::Framework::Config {
 
 using namespace engine;
-using namespace Settings::Extensions;
+using namespace Settings::Extensions::KivoFrameworkSettingsExtension;
 
 namespace {
 

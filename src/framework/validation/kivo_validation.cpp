@@ -12,6 +12,8 @@ void ValidationResult::AddError(const std::string& name, std::string message) {
     entry->second.push_back(std::move(message));
 }
 
+namespace KivoValidationExtension {
+
 ValidationResult KivoValidate(const Description& description, const void* object, const std::string& typeName) {
     ValidationResult result;
     if (!object) {
@@ -29,5 +31,7 @@ ValidationResult KivoValidate(const Description& description, const void* object
     }
     return result;
 }
+
+} // namespace KivoValidationExtension
 
 } // namespace KivoGames::Framework::Validation

@@ -19,6 +19,9 @@ private:
     ErrorList errors;
 };
 
+/// Checks the rules on described fields.
+namespace KivoValidationExtension {
+
 ValidationResult KivoValidate(const engine::Description& description, const void* object, const std::string& typeName);
 
 /// Checks every rule on the described fields of an object, which may be null.
@@ -26,5 +29,7 @@ template <class T>
 ValidationResult KivoValidate(const T* object) {
     return KivoValidate(engine::DescriptionOf<T>(), object, engine::TypeName<T>());
 }
+
+} // namespace KivoValidationExtension
 
 } // namespace KivoGames::Framework::Validation
