@@ -63,16 +63,31 @@ TEST_F(Screens, TheProgressBarGlidesByStepsAndThenFollowsALoad) {
     EXPECT_EQ(fill->fillAmount, 0);
 }
 
+TEST_F(Screens, AProgressBarGivenNoTimeToFillIsFullAtOnce) {
+    const auto bar = Make(R"({"components": {"ProgressBar": {"filler": "@Fill", "fillDuration": 0}},
+                              "children": [{"name": "Fill", "components": {"Image": {}}}]})");
+    const Ref<Image> fill = bar->Find("Fill")->Get<Image>();
+    ProgressEvent::Invoke(0.4f);
+    EXPECT_EQ(fill->fillAmount, 0.4f);
+    Step();
+    EXPECT_EQ(fill->fillAmount, 0.4f);
+}
+
 TEST_F(Screens, TheLoadingScreenCyclesItsDotsAndShowsTheLogosThatItShould) {
     Settings().CompanySprite = nullptr;
     OpenIdleLoadingScreen();
     EXPECT_TRUE(Named("GameLogo"));
     EXPECT_FALSE(Named("CompanyLogo"));
+    const Ref<Label> label = Named("LoadingText")->Get<Label>();
     for (const char* text : {"Loading", "Loading.", "Loading..", "Loading...", "Loading"}) {
         Advance(0.1);
-        EXPECT_EQ(Named("LoadingText")->Get<Label>()->text, text);
+        EXPECT_EQ(label->text, text);
         Advance(0.1);
     }
+    // The dots go on after the text that the label had at the start.
+    label->text = "Wait";
+    Advance(0.2);
+    EXPECT_EQ(label->text, "Loading..");
 
     Relaunch();
     Settings().ShowLogo = false;

@@ -42,7 +42,8 @@ void ProgressBar::SetFill(float amount) {
 
 Routine ProgressBar::CRFill() {
     const float from = filler->fillAmount;
-    for (float elapsed = 0; elapsed <= fillDuration; elapsed += Time().Delta()) {
+    // A bar given no time to fill is full at once.
+    for (float elapsed = 0; fillDuration > 0 && elapsed <= fillDuration; elapsed += Time().Delta()) {
         filler->fillAmount = std::lerp(from, currentFillAmount, elapsed / fillDuration);
         co_await NextFrame();
     }
@@ -59,9 +60,10 @@ Routine ProgressBar::CRTrack(SceneOperation operation) {
 Routine LoadingTextAnimation::CRCycleDots() {
     constexpr std::size_t MOST_DOTS = 3;
     const Ref<Label> label = Get<Label>();
-    const std::size_t baseLength = label->text.size();
+    // Whatever else writes to the label meanwhile, the dots follow this.
+    const std::string base = label->text;
     for (std::size_t dots = 0;; dots = (dots + 1) % (MOST_DOTS + 1)) {
-        label->text.resize(baseLength + dots, '.');
+        label->text = base + std::string(dots, '.');
         co_await Seconds(0.2f);
     }
 }
