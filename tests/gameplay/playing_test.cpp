@@ -6,6 +6,7 @@
 #include "drive/state.h"
 #include "engine/assets/asset_store.h"
 #include "engine/text/localization.h"
+#include "extras/currency/currency_service.h"
 #include "template/services/levels/level_service.h"
 
 #include <nlohmann/json.hpp>
@@ -192,6 +193,41 @@ TEST_F(Playing, QuittingResumesAtTheStepButASearchBeginsAgain) {
     solver.Solve(1);
     Restart();
     EXPECT_EQ(Cursor(), "2/0/0");
+}
+
+TEST_F(Playing, TheSaveFileKeepsEachValueUnderTheNameAndTypeThatEarlierVersionsGaveIt) {
+    Play(BAKERY);
+    KivoGames::CurrencySystem::CurrencyService::Instance()->GetCurrency()->SetCurrency(5);
+    Restart();
+
+    // A name or a type that changed would lose what every player has kept.
+    const std::map<std::string, std::string> expected{
+        {"Kivo.Music.IsMusicEnabled", "bool"},
+        {"Kivo.Haptic.IsHapticEnabled", "bool"},
+        {"Kivo.Level.CurrentLevelNumber", "int"},
+        {"Kivo.Game.GamesStarted", "int"},
+        {"Kivo.Game.GamesWon", "int"},
+        {"Kivo.Game.GamesFailed", "int"},
+        {"Kivo.Game.ToolTutorialShown", "bool"},
+        {"Kivo.Game.QuestionHints", "int"},
+        {"Kivo.Game.LastLevelStartEventSent", "int"},
+        {"Kivo.Game.CurrentLevelStep", "int"},
+        {"Kivo.Game.CurrentHintStep", "int"},
+        {"Kivo.Game.IsNewUser", "bool"},
+        {"Kivo.Marketing.FingerController.Scale", "float"},
+        {"Kivo.Marketing.FingerController.Rotation", "float"},
+        {"Kivo.Marketing.FingerController.IsActive", "bool"},
+        {"Kivo.Marketing.FingerController.IsAlwaysActive", "bool"},
+        {"Kivo.Marketing.FingerController.ImageIndex", "int"},
+        {"com.example.lookcloser_Coins_CurrencyKey", "double"},
+    };
+    const auto file = nlohmann::json::parse(dataFolder.Read("Save.dat"));
+    std::map<std::string, std::string> saved;
+    for (const auto& [key, value] : file.items()) {
+        ASSERT_EQ(value.size(), 1U) << key;
+        saved[key] = value.begin().key();
+    }
+    EXPECT_EQ(saved, expected);
 }
 
 TEST_F(Playing, TheSettingsCanNameAnotherOrderOfLevels) {
