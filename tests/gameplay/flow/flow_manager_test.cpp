@@ -128,6 +128,22 @@ TEST_F(Judging, AnAdvertMayFollowAStepAndWithinASearchOnlyIfTheSettingsSaySo) {
     }
 }
 
+TEST_F(Judging, OnlyACompletedStepCountsAsAGamePlayedForTheAdvertsPacing) {
+    AllowEveryInterstitial();
+    Play(BAKERY);
+    WaitForAdverts();
+    solver.Find();
+    ASSERT_TRUE(AdvertFollows());
+
+    // While the cool-down of a reward holds, only a game played since the last interstitial lets one through.
+    Settings().delayBetweenRewardedVideoAndInterstitial = 1000;
+    Settings().maxGameCountForInterstitial = 1;
+    for (const bool isLast : {false, false, false, true}) {
+        solver.Find();
+        EXPECT_EQ(AdvertFollows(), isLast);
+    }
+}
+
 TEST_F(Judging, ParticlesFlyToTheDotOfTheStepOnceItIsDone) {
     Play(PICNIC);
     const auto particles = [] { return Flow().Object().GetAllInChildren<FlowingObject>(Search::IncludeInactive); };
