@@ -97,11 +97,14 @@ TEST_F(Buttons, TheMusicAndHapticSwitchesFlipTheirServicesAndAppearInTheSavedSta
         for (const bool isEnabled : {false, true, false, true}) {
             skin->SetEnabled(isEnabled);
         }
-        const std::size_t tweensBefore = ActiveTweenCount();
-        Tap(placed);
-        EXPECT_EQ(ActiveTweenCount(), tweensBefore + 4);
-        Advance(0.3);
-        EXPECT_FALSE(showsOn());
+        // Off, on and off again: each way has its own listener, which a disabled skin must not leave behind.
+        for (const bool isOn : {false, true, false}) {
+            const std::size_t tweensBefore = ActiveTweenCount();
+            Tap(placed);
+            EXPECT_EQ(ActiveTweenCount(), tweensBefore + 4) << name << (isOn ? " on" : " off");
+            Advance(0.3);
+            EXPECT_EQ(showsOn(), isOn);
+        }
     }
     RestartGame();
     EXPECT_FALSE(MusicSystem::MusicService::Instance()->IsMusicEnabled());
