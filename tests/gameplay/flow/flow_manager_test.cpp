@@ -154,8 +154,22 @@ TEST_F(Judging, ParticlesFlyToTheDotOfTheStepOnceItIsDone) {
             EXPECT_FALSE(Scenes().FindComponent<FlowingObject>());
         }
         solver.Find();
-        Advance(2);
-        EXPECT_THAT(particles().size(), testing::AllOf(testing::Ge(30U), testing::Lt(40U)));
+        // Flights are counted as they begin, since a burst takes the pieces of the last one from the pool first.
+        std::vector<std::pair<Ref<FlowingObject>, bool>> wasFlying;
+        int flights = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            for (const Ref<FlowingObject>& particle : particles()) {
+                const bool isFlying = particle->Object().IsActive();
+                auto known = std::ranges::find(wasFlying, particle, &std::pair<Ref<FlowingObject>, bool>::first);
+                if (known == wasFlying.end()) {
+                    known = wasFlying.insert(known, {particle, false});
+                }
+                flights += isFlying && !known->second;
+                known->second = isFlying;
+            }
+        }
+        EXPECT_THAT(flights, testing::AllOf(testing::Ge(30), testing::Lt(40))) << "dot " << dot;
         EXPECT_FALSE(Scenes().FindComponent<FlowingObject>());
         EXPECT_THAT(particles().front()->Object().Position(),
                     IsNear(UIHandler::Instance()->GetStageProgressionDotPosition(dot), 0.01f));
