@@ -61,7 +61,11 @@ void Application::Tick(double realSeconds) {
     Animator::AdvanceAll();
 
     lifecycle.LateUpdate();
-    LayOutUi();
+    // Whatever became active since the frame's start, or in its layout, sets itself up before it is drawn.
+    do {
+        lifecycle.StartNewcomers();
+        LayOutUi();
+    } while (lifecycle.HasNewcomers());
     if (options.graphics) {
         Rendering().Draw(*options.graphics);
     }

@@ -11,7 +11,9 @@ public:
     void Join(Component& component);
     void Leave(Component& component) { running.Remove(component); }
 
+    /// Calls OnStart on whatever became active since the last call, and on what those bring along.
     void StartNewcomers();
+    bool HasNewcomers() const { return !newcomers.empty(); }
     void Update() { CallStarted(&Component::OnUpdate); }
     void LateUpdate() { CallStarted(&Component::OnLateUpdate); }
     void NotifyPause(bool isPaused);

@@ -1,6 +1,10 @@
+#include "engine/render/graphics_device.h"
 #include "engine/tween/motions.h"
+#include "engine/ui/layout.h"
 #include "support/probe.h"
 #include "support/test_run.h"
+
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -169,6 +173,123 @@ TEST_F(LifecycleTest, ThePoolReusesACopyWithItsTemplatesPlacement) {
     EXPECT_EQ(Pool().Spawn(original), first);
     EXPECT_EQ(TakeJournal(), "p.Despawn p.Disable p.Enable p.Spawn ");
     EXPECT_EQ(first->LocalScale(), Vec3(2));
+}
+
+/// Notes, at every frame that it is shown, what the probes went through since the last one.
+class JournalAtDraw final : public GraphicsDevice {
+public:
+    struct Texture final : DeviceTexture {
+        void SetPixels(Vec2i, Vec2i, std::span<const std::uint8_t>) override {}
+    };
+
+    std::unique_ptr<DeviceTexture> Upload(const Bitmap&) override { return std::make_unique<Texture>(); }
+    void Show(const Frame&) override { journal += TakeJournal() + "| "; }
+
+    std::string journal;
+};
+
+/// Calls `act` from inside the layout phase, once.
+class LayoutHook final : public LayoutComponent {
+public:
+    static void Describe(Fields<LayoutHook>&) {}
+
+    void LayOut(Step step) override {
+        if (step == Step::Place && act) {
+            std::exchange(act, {})();
+        }
+    }
+
+    Callback act;
+};
+
+Routine CallNextFrame(Callback act) {
+    co_await NextFrame();
+    act();
+}
+
+Routine CallAtEndOfFrame(Callback act) {
+    co_await EndOfFrame();
+    act();
+}
+
+class LateStartTest : public LifecycleTest {
+protected:
+    LateStartTest() { options.graphics = &device; }
+
+    void SetUp() override {
+        LifecycleTest::SetUp();
+        canvas = Make(R"({"name": "Canvas", "components": {"Canvas": {}}})");
+        host = MakeProbe("host", canvas);
+    }
+
+    /// A drawn probe, not yet active, that `wake` makes active.
+    Ref<SceneObject> MakeSleeper() {
+        const Ref<SceneObject> sleeper =
+            Make(R"({"name": "late", "active": false, "size": [100, 100], "components": {"Image": {}, "Probe": {}}})",
+                 canvas);
+        wake = [sleeper] { sleeper->SetActive(true); };
+        return sleeper;
+    }
+
+    /// The sleeper's hooks over the next two frames, with a bar wherever a frame was shown.
+    std::string SleepersStory() {
+        TakeJournal();
+        device.journal.clear();
+        Step(2);
+        std::string story;
+        for (const auto word : std::views::split(device.journal + TakeJournal(), ' ')) {
+            const std::string_view entry(word.begin(), word.end());
+            if (entry == "|" || entry.starts_with("late.")) {
+                story += fmt::format("{} ", entry);
+            }
+        }
+        return story;
+    }
+
+    JournalAtDraw device;
+    Ref<SceneObject> canvas;
+    Ref<Probe> host;
+    Callback wake;
+};
+
+TEST_F(LateStartTest, WhatWakesDuringAFrameStartsBeforeItIsDrawn) {
+    // Woken once the host is running: in its next frame, or after that frame is drawn.
+    const auto inHook = [this](std::string_view when, Ref<SceneObject> sleeper) {
+        host->OnHook.Add(sleeper.Get(), [this, when, sleeper](std::string_view hook) {
+            if (hook == when && !sleeper->IsActive()) {
+                wake();
+            }
+        });
+    };
+    const std::string_view drawnWhenStarted = "late.Create late.Enable late.Start | late.Update late.Late ";
+    const std::string_view wokenAfterTheDraw = "late.Create late.Enable late.Start late.Update late.Late | ";
+    const std::vector<std::tuple<std::string_view, std::function<void(Ref<SceneObject>)>, std::string_view>> cases = {
+        {"a routine", [&](Ref<SceneObject>) { App().Start(CallNextFrame(wake)); }, drawnWhenStarted},
+        {"a tween's callback", [&](Ref<SceneObject>) { Scale(&host->Object(), 2, 0.01f).OnComplete(&App(), wake); },
+         drawnWhenStarted},
+        {"an update", [&](Ref<SceneObject> sleeper) { inHook("Update", sleeper); }, drawnWhenStarted},
+        {"a late update", [&](Ref<SceneObject> sleeper) { inHook("Late", sleeper); }, drawnWhenStarted},
+        {"the start of another",
+         [&](Ref<SceneObject>) {
+             MakeProbe("waker", canvas)->OnHook.Add(&App(), [&](std::string_view hook) {
+                 if (hook == "Start") {
+                     wake();
+                 }
+             });
+         },
+         "late.Create late.Enable late.Start late.Update late.Late | late.Update late.Late "},
+        {"a layout pass", [&](Ref<SceneObject>) { host->Object().AddComponent<LayoutHook>()->act = wake; },
+         drawnWhenStarted},
+        {"an end-of-frame routine", [&](Ref<SceneObject>) { App().Start(CallAtEndOfFrame(wake)); }, wokenAfterTheDraw},
+    };
+    for (const auto& [where, arrange, story] : cases) {
+        SCOPED_TRACE(where);
+        const Ref<SceneObject> sleeper = MakeSleeper();
+        arrange(sleeper);
+        EXPECT_EQ(SleepersStory(), story);
+        sleeper->DestroyNow();
+        Step();
+    }
 }
 
 } // namespace
