@@ -130,6 +130,15 @@ TEST_F(Screens, APopupOvershootsAndSettlesAsItWasDrawn) {
     EXPECT_FLOAT_EQ(dimmer->color.a, 0xBF / 255.0f);
 }
 
+TEST_F(Screens, APopupThatWakesInARoutineIsSetUpInTheFrameThatFirstShowsIt) {
+    StartFramework();
+    Popups().Show<PopupGDPR>(0.1f);
+    ASSERT_TRUE(StepUntil([] { return Named("PopupGDPR"); }, 1));
+    EXPECT_EQ(Named("Header")->Get<Label>()->text, "Welcome to Look Closer!");
+    EXPECT_EQ(Named("ConsentOk")->Get<Image>()->sprite->Name(), "button_grey");
+    EXPECT_FALSE(Named("Warning"));
+}
+
 TEST_F(Screens, ConsentNeedsBothSwitchesAndIsReportedOnce) {
     StartFramework();
     int reports = 0;

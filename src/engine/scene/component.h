@@ -38,7 +38,7 @@ protected:
     /// When its object is first active, enabled or not. Every field of its whole scene or template is set by then.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
-    /// Before its first update.
+    /// Before its first update, and before it is first drawn.
     virtual void OnStart() {}
     virtual void OnUpdate() {}
     virtual void OnLateUpdate() {}
