@@ -222,13 +222,11 @@ protected:
         host = MakeProbe("host", canvas);
     }
 
-    /// A drawn probe, not yet active, that `wake` makes active.
-    Ref<SceneObject> MakeSleeper() {
-        const Ref<SceneObject> sleeper =
+    /// A drawn probe that is not active yet; `wake` makes it active.
+    void MakeSleeper() {
+        sleeper =
             Make(R"({"name": "late", "active": false, "size": [100, 100], "components": {"Image": {}, "Probe": {}}})",
                  canvas);
-        wake = [sleeper] { sleeper->SetActive(true); };
-        return sleeper;
     }
 
     /// The sleeper's hooks over the next two frames, with a bar wherever a frame was shown.
@@ -246,47 +244,51 @@ protected:
         return story;
     }
 
-    JournalAtDraw device;
-    Ref<SceneObject> canvas;
-    Ref<Probe> host;
-    Callback wake;
-};
-
-TEST_F(LateStartTest, WhatWakesDuringAFrameStartsBeforeItIsDrawn) {
-    // Woken once the host is running: in its next frame, or after that frame is drawn.
-    const auto inHook = [this](std::string_view when, Ref<SceneObject> sleeper) {
-        host->OnHook.Add(sleeper.Get(), [this, when, sleeper](std::string_view hook) {
-            if (hook == when && !sleeper->IsActive()) {
+    /// Wakes the sleeper from inside one of the host's hooks.
+    void WakeIn(std::string_view hook) {
+        host->OnHook.Add(sleeper.Get(), [this, hook](std::string_view called) {
+            if (called == hook) {
                 wake();
             }
         });
-    };
-    const std::string_view drawnWhenStarted = "late.Create late.Enable late.Start | late.Update late.Late ";
-    const std::string_view wokenAfterTheDraw = "late.Create late.Enable late.Start late.Update late.Late | ";
-    const std::vector<std::tuple<std::string_view, std::function<void(Ref<SceneObject>)>, std::string_view>> cases = {
-        {"a routine", [&](Ref<SceneObject>) { App().Start(CallNextFrame(wake)); }, drawnWhenStarted},
-        {"a tween's callback", [&](Ref<SceneObject>) { Scale(&host->Object(), 2, 0.01f).OnComplete(&App(), wake); },
-         drawnWhenStarted},
-        {"an update", [&](Ref<SceneObject> sleeper) { inHook("Update", sleeper); }, drawnWhenStarted},
-        {"a late update", [&](Ref<SceneObject> sleeper) { inHook("Late", sleeper); }, drawnWhenStarted},
+    }
+
+    JournalAtDraw device;
+    Ref<SceneObject> canvas;
+    Ref<Probe> host;
+    Ref<SceneObject> sleeper;
+    const Callback wake = [this] { sleeper->SetActive(true); };
+};
+
+TEST_F(LateStartTest, WhatWakesDuringAFrameStartsBeforeItIsDrawn) {
+    const std::string_view startedThenDrawn = "late.Create late.Enable late.Start | late.Update late.Late ";
+    const std::vector<std::tuple<std::string_view, Callback, std::string_view>> cases = {
+        {"a routine", [&] { App().Start(CallNextFrame(wake)); }, startedThenDrawn},
+        {"a tween's callback", [&] { Scale(&host->Object(), 2, 0.01f).OnComplete(&App(), wake); }, startedThenDrawn},
+        {"an update", [&] { WakeIn("Update"); }, startedThenDrawn},
+        {"a late update", [&] { WakeIn("Late"); }, startedThenDrawn},
+        {"a layout pass", [&] { host->Object().AddComponent<LayoutHook>()->act = wake; }, startedThenDrawn},
+        // Woken early enough to be updated in the same frame, as before.
         {"the start of another",
-         [&](Ref<SceneObject>) {
-             MakeProbe("waker", canvas)->OnHook.Add(&App(), [&](std::string_view hook) {
+         [&] {
+             const Ref<Probe> waker = MakeProbe("waker", canvas);
+             waker->OnHook.Add(waker.Get(), [&](std::string_view hook) {
                  if (hook == "Start") {
                      wake();
                  }
              });
          },
          "late.Create late.Enable late.Start late.Update late.Late | late.Update late.Late "},
-        {"a layout pass", [&](Ref<SceneObject>) { host->Object().AddComponent<LayoutHook>()->act = wake; },
-         drawnWhenStarted},
-        {"an end-of-frame routine", [&](Ref<SceneObject>) { App().Start(CallAtEndOfFrame(wake)); }, wokenAfterTheDraw},
+        // Woken after the frame is drawn: started in the next, before it is drawn.
+        {"an end-of-frame routine", [&] { App().Start(CallAtEndOfFrame(wake)); },
+         "late.Create late.Enable late.Start late.Update late.Late | "},
     };
     for (const auto& [where, arrange, story] : cases) {
         SCOPED_TRACE(where);
-        const Ref<SceneObject> sleeper = MakeSleeper();
-        arrange(sleeper);
+        MakeSleeper();
+        arrange();
         EXPECT_EQ(SleepersStory(), story);
+        // An empty frame in between, so that the next sleeper's first frame differs from the last one shown.
         sleeper->DestroyNow();
         Step();
     }
