@@ -109,6 +109,26 @@ TEST_F(SettingsRecord, AnUnreadableFileIsKeptAsideAndWrittenAnew) {
     EXPECT_TRUE(Logged("The settings file cannot be read"));
 }
 
+TEST_F(SettingsRecord, AFileThatNamesAnotherFirstSceneIsKeptAsideInOneLine) {
+    for (const char* scene : {"Nowhere", "Loading", ""}) {
+        Relaunch();
+        const std::string bytes =
+            EncodeStringStream(fmt::format(R"({{"SceneToLoadOnReady": "{}", "FreeHintCount": 8}})", scene));
+        Files().Replace(path, bytes);
+        logLines.clear();
+        StartFramework();
+        EXPECT_EQ(Settings().SceneToLoadOnReady, EMPTY_SCENE);
+        EXPECT_EQ(Settings().FreeHintCount, 3);
+        EXPECT_EQ(Files().Read(path + ".bad"), bytes);
+        EXPECT_EQ(DecodeStringStream(*Files().Read(path)), ToJson(Settings()));
+        EXPECT_EQ(std::ranges::count_if(
+                      logLines, [](const std::string& line) { return line.find("settings file") != line.npos; }),
+                  1)
+            << testing::PrintToString(logLines);
+        disk.Remove(path + ".bad");
+    }
+}
+
 TEST_F(SettingsRecord, ADamagedFileDoesNotSpillItsKeysIntoTheLog) {
     Files().Replace(path, EncodeStringStream("{\"NetworkCAppKey\": \"SECRET\x01\"}"));
     EXPECT_FALSE(LoadFrameworkSettings(Settings()));

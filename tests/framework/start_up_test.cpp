@@ -145,7 +145,7 @@ TEST_F(StartUp, EndsTheProgramWhenTheGameCannotBeLoaded) {
 
     Relaunch();
     DefineScene("Nowhere", R"({"objects": [{"components": {"Nonsense": {}}}]})");
-    OpenLoadingScene();
+    OpenLoadingScene("Nowhere");
     ASSERT_TRUE(StepUntil([] { return App().IsQuitRequested(); }));
     EXPECT_THAT(App().Failure(), HasSubstr("Nonsense"));
     ExpectFault("Nonsense");

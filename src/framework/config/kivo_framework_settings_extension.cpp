@@ -67,11 +67,13 @@ void SetFromText(const Field& field, void* object, const KivoConfigValue& value)
     }
 }
 
-void KeepAside(const std::string& path) {
+/// One line that says what is wrong with the file and where it went.
+void KeepAside(const std::string& path, std::string_view fault) {
     try {
-        LogWarning("It is kept as {}.", Files().KeepAside(path));
+        LogError("The settings file {}; it is kept as {}, and the shipped settings are used.", fault,
+                 Files().KeepAside(path));
     } catch (const std::system_error& error) {
-        LogError("It cannot be kept aside: {}", error.what());
+        LogError("The settings file {}, and it cannot be kept aside: {}", fault, error.what());
     }
 }
 
@@ -83,17 +85,26 @@ std::string SettingsFilePath(const KivoFrameworkSettings& record) {
 
 bool LoadFrameworkSettings(KivoFrameworkSettings& record) {
     const std::string path = SettingsFilePath(record);
+    KivoFrameworkSettings fromFile = record;
     try {
         const std::optional<std::string> bytes = Files().Read(path);
-        if (bytes) {
-            FromJson(record, Config::DecodeStringStream(*bytes), path, UnknownFields::Skip);
+        if (!bytes) {
+            return false;
         }
-        return bytes.has_value();
+        FromJson(fromFile, Config::DecodeStringStream(*bytes), path, UnknownFields::Skip);
     } catch (const std::runtime_error& error) {
-        LogError("The settings file cannot be read: {}", error.what());
-        KeepAside(path);
+        KeepAside(path, fmt::format("cannot be read ({})", error.what()));
         return false;
     }
+    // No remote value names the first scene, so a file that we wrote names the shipped one. Another, even one that
+    // exists, is not ours: the loading scene would start the framework again, the level or the test scene would
+    // start without what outlasts a level.
+    if (fromFile.SceneToLoadOnReady != record.SceneToLoadOnReady) {
+        KeepAside(path, fmt::format("names \"{}\" as the first scene", fromFile.SceneToLoadOnReady));
+        return false;
+    }
+    record = std::move(fromFile);
+    return true;
 }
 
 void SaveFrameworkSettings(const KivoFrameworkSettings& record) {

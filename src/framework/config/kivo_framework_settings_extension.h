@@ -6,8 +6,8 @@
 namespace KivoGames::Framework::Settings::Extensions::KivoFrameworkSettingsExtension {
 
 std::string SettingsFilePath(const KivoFrameworkSettings& record);
-/// Overwrites the fields that the settings file gives. False when there is no file, or one that cannot be read,
-/// which is logged and kept aside.
+/// Overwrites the fields that the settings file gives, all of them or none. False when there is no file, or one that
+/// cannot be read or names another first scene than the record; such a file is logged and kept aside.
 bool LoadFrameworkSettings(KivoFrameworkSettings& record);
 /// Replaces the settings file whole. A failure is logged and leaves the old file.
 void SaveFrameworkSettings(const KivoFrameworkSettings& record);
