@@ -188,6 +188,28 @@ TEST_F(Adverts, OnlyARewardGivesTrueAndEveryShowIsAnsweredOnce) {
     EXPECT_EQ(Preferences().GetInt("Framework.Analytics.RewardedCountKey"), 1);
 }
 
+TEST_F(Adverts, CountsKeptInThePreferencesStopAtTheirLimit) {
+    StartAndLoad();
+    const std::string keys[] = {"Framework.Analytics.RewardedCountKey", "Framework.Analytics.InterstitialCountKey",
+                                "RatingService.CheckCount"};
+    for (const std::string& key : keys) {
+        Preferences().SetInt(key, std::numeric_limits<int>::max());
+    }
+    AskForReward();
+    sdk->rewarded.OnShown("r");
+    sdk->rewarded.OnReceivedReward("r", "coin", 1);
+    sdk->rewarded.OnClosed("r");
+    Advance(31);
+    AskForInterstitial();
+    sdk->interstitial.OnShown("i");
+    sdk->interstitial.OnClosed("i");
+    ASSERT_THAT(rewards, ElementsAre(true));
+    ASSERT_EQ(completions, 1);
+    for (const std::string& key : keys) {
+        EXPECT_EQ(Preferences().GetInt(key), std::numeric_limits<int>::max()) << key;
+    }
+}
+
 TEST_F(Adverts, AnExpiredRewardedAdvertIsFetchedAgain) {
     StartAndLoad();
     sdk->rewarded.OnExpired("r");

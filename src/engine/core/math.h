@@ -10,6 +10,8 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <concepts>
+#include <limits>
 
 namespace engine {
 
@@ -22,6 +24,19 @@ using Mat4 = glm::mat4;
 
 constexpr float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
+}
+
+// A count read from a file or a server may already stand at a limit of its type. It stays there: past it, it would
+// wrap to the other end.
+
+template <std::integral T>
+constexpr T OneMore(T count) {
+    return count < std::numeric_limits<T>::max() ? count + 1 : count;
+}
+
+template <std::integral T>
+constexpr T OneLess(T count) {
+    return count > std::numeric_limits<T>::min() ? count - 1 : count;
 }
 
 /// `vector` at length one. A vector too short to have a direction gives zero.

@@ -1,6 +1,7 @@
 #include "framework/analytics/kivo_analytics.h"
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "framework/analytics/sdk_wrappers.h"
 #include "framework/kivo_log.h"
 #include "providers/analytics/analytics_services.h"
@@ -118,12 +119,12 @@ void KivoAnalytics::OnImpressionTrackedEvent(const std::string& payload) {
 
 void KivoAnalytics::OnBannerRefresh() {
     TrackEvent("banner_shown");
-    conversionValueHandler->SetBannerCount(conversionValueHandler->BannerCount() + 1);
+    conversionValueHandler->SetBannerCount(engine::OneMore(conversionValueHandler->BannerCount()));
 }
 
 void KivoAnalytics::OnInterstitialShown(const std::string& placement) {
     TrackEvent("interstitial_shown", {{"placement", placement}});
-    conversionValueHandler->SetInterstitialCount(conversionValueHandler->InterstitialCount() + 1);
+    conversionValueHandler->SetInterstitialCount(engine::OneMore(conversionValueHandler->InterstitialCount()));
 }
 
 void KivoAnalytics::OnRewardedShown(const std::string& placement) {
@@ -132,7 +133,7 @@ void KivoAnalytics::OnRewardedShown(const std::string& placement) {
 
 void KivoAnalytics::OnRewardedComplete(const std::string& placement) {
     TrackEvent("rewarded_shown", {{"placement", placement}});
-    conversionValueHandler->SetRewardedCount(conversionValueHandler->RewardedCount() + 1);
+    conversionValueHandler->SetRewardedCount(engine::OneMore(conversionValueHandler->RewardedCount()));
 }
 
 } // namespace KivoGames::Framework::Analytics

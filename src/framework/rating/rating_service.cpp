@@ -1,6 +1,7 @@
 #include "framework/rating/rating_service.h"
 
 #include "engine/application.h"
+#include "engine/core/math.h"
 #include "engine/engine_settings.h"
 #include "engine/storage/preferences.h"
 #include "framework/config/kivo_framework_settings.h"
@@ -21,7 +22,7 @@ int CheckToShowRatingCount() {
 }
 
 int CountOpportunity() {
-    Preferences().SetInt(CHECK_COUNT_KEY, CheckToShowRatingCount() + 1);
+    Preferences().SetInt(CHECK_COUNT_KEY, OneMore(CheckToShowRatingCount()));
     return CheckToShowRatingCount();
 }
 
@@ -87,7 +88,7 @@ void RatingService::ForceShow() const {
 }
 
 bool RatingService::WillShowFirstRating() const {
-    return isEnabled && ShowCount() == 0 && firstRatingThreshold < CheckToShowRatingCount() + 1;
+    return isEnabled && ShowCount() == 0 && firstRatingThreshold <= CheckToShowRatingCount();
 }
 
 void RatingService::DebugLog(std::string_view message) const {

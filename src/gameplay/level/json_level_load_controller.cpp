@@ -1,5 +1,6 @@
 #include "gameplay/level/json_level_load_controller.h"
 
+#include "engine/core/math.h"
 #include "template/save/data_service.h"
 #include "template/services/levels/level_service.h"
 
@@ -23,7 +24,7 @@ bool JsonLevelLoadController::VerifyLevelStepData() {
         return false;
     }
     LevelService& levels = *LevelService::Instance();
-    ++levels.currentLevelNumber;
+    levels.currentLevelNumber = engine::OneMore(levels.currentLevelNumber);
     data.currentLevelStep = 0;
     data.currentHintStep = 0;
     levels.ChooseLevel();

@@ -75,7 +75,7 @@ void StageProgressionHandler::CompleteAll() {
 
 void StageProgressionHandler::UpdateText() {
     stageText->text = fmt::format("{} {}", Localization().Translate("Common/Stage"),
-                                  LevelService::Instance()->currentLevelNumber + 1);
+                                  LevelService::Instance()->DisplayedLevelNumber());
 }
 
 } // namespace LookCloser

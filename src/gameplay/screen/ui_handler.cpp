@@ -1,5 +1,6 @@
 #include "gameplay/screen/ui_handler.h"
 
+#include "engine/core/math.h"
 #include "framework/kivo_framework.h"
 #include "gameplay/flow/data_event_handler.h"
 #include "gameplay/flow/flow_manager.h"
@@ -185,7 +186,8 @@ bool UIHandler::ShowQuestionHint() {
         return false;
     }
     // Paid hints count too, so the number can fall below zero.
-    --DataService::Instance()->questionHints;
+    int& hints = DataService::Instance()->questionHints;
+    hints = engine::OneLess(hints);
     ResetHintTimer();
 
     const auto popup = PopupService::Instance()->Create<PopupHint>();

@@ -1,21 +1,11 @@
 #include "template/services/game_service.h"
 
+#include "engine/core/math.h"
 #include "template/save/data_service.h"
 #include "template/services/levels/level_service.h"
 
 namespace KivoGames::GameSystem {
 using SaveSystem::SavedAs;
-
-namespace {
-
-/// A count comes from the save file, where it may be anything.
-void CountOne(int& count) {
-    if (count < std::numeric_limits<int>::max()) {
-        ++count;
-    }
-}
-
-} // namespace
 
 void GameService::Describe(engine::Fields<GameService>& fields) {
     fields.Add("gamesStarted", &GameService::gamesStarted).Mark(SavedAs("Kivo.Game.GamesStarted"));
@@ -39,7 +29,7 @@ void GameService::InitGame() {
 }
 
 void GameService::StartGame() {
-    CountOne(gamesStarted);
+    gamesStarted = engine::OneMore(gamesStarted);
     SetCurrentGameState(GameState::Playing);
     OnGameStarted();
 }
@@ -55,17 +45,18 @@ void GameService::ResumeGame() {
 }
 
 void GameService::WinGame() {
-    CountOne(LevelSystem::LevelService::Instance()->currentLevelNumber);
+    int& levelNumber = LevelSystem::LevelService::Instance()->currentLevelNumber;
+    levelNumber = engine::OneMore(levelNumber);
     DataSystem::DataService& data = *DataSystem::DataService::Instance();
     data.currentLevelStep = 0;
     data.currentHintStep = 0;
-    CountOne(gamesWon);
+    gamesWon = engine::OneMore(gamesWon);
     SetCurrentGameState(GameState::Won);
     OnGameWon();
 }
 
 void GameService::FailGame() {
-    CountOne(gamesFailed);
+    gamesFailed = engine::OneMore(gamesFailed);
     SetCurrentGameState(GameState::Failed);
     OnGameFailed();
 }

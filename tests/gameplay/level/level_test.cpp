@@ -51,6 +51,12 @@ TEST_F(Levels, EachStepHasOneDot) {
     EXPECT_EQ(loader->GetProgression(9, 1), 3);
 }
 
+TEST_F(Levels, ALevelNumberAtItsLimitStaysThereWhenTheStepIsPastTheEnd) {
+    Open(std::numeric_limits<int>::max(), 9);
+    EXPECT_EQ(Cursor(), "2147483647/0/0");
+    EXPECT_EQ(TextOf("StageText"), "Stage 2147483648");
+}
+
 struct Repair {
     int step;
     int subStep;

@@ -85,6 +85,18 @@ TEST_F(Screen, HintsAreFreeThenCostAnAdvertAndTheBadgesSaySo) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(Screen, AHintCountAtItsLimitStaysThere) {
+    Settings().FreeHintCount = std::numeric_limits<int>::min();
+    Open();
+    TapToStart();
+    WaitForAdverts();
+    Press("HintButton");
+    WatchAdvert();
+    EXPECT_TRUE(Popups().Get<PopupHint>());
+    EXPECT_EQ(Data().questionHints, std::numeric_limits<int>::min());
+    EXPECT_EQ(BadgesOn("HintButton"), "LoadingBadge");
+}
+
 TEST_F(Screen, AHintIsAboutSomethingNotYetFound) {
     Settings().FreeHintCount = 9;
     Open(0, 1);

@@ -65,7 +65,7 @@ TEST_F(LevelChoice, WithoutRepeatableLevelsTheSetStartsOverAndNoNumberIsWithoutA
 
     Levels().currentLevelNumber = std::numeric_limits<int>::max();
     Game().WinGame();
-    EXPECT_GT(Levels().currentLevelNumber, 0);
+    EXPECT_EQ(Levels().currentLevelNumber, std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelChoice, TheFrameworksKeyNamesTheSet) {
