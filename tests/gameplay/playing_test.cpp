@@ -5,8 +5,10 @@
 #include "drive/session.h"
 #include "drive/state.h"
 #include "engine/assets/asset_store.h"
+#include "engine/storage/files.h"
 #include "engine/text/localization.h"
 #include "extras/currency/currency_service.h"
+#include "template/save/save_service.h"
 #include "template/services/levels/level_service.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,7 @@ namespace {
 using namespace engine;
 using namespace testing;
 using KivoGames::LevelSystem::LevelService;
+using KivoGames::SaveSystem::SaveService;
 
 using Playing = PlayRun;
 
@@ -228,6 +231,46 @@ TEST_F(Playing, TheSaveFileKeepsEachValueUnderTheNameAndTypeThatEarlierVersionsG
         saved[key] = value.begin().key();
     }
     EXPECT_EQ(saved, expected);
+}
+
+TEST_F(Playing, ASaveChangedInTheBackgroundIsPlayedFromItsCursorAsAfterAStart) {
+    using KivoGames::SaveSystem::ReadJsonSave;
+    using KivoGames::SaveSystem::WriteJsonSave;
+    const auto saved = [] { return ReadJsonSave(*Files().Read(SaveService::SaveFullPath())); };
+    const auto visitBackground = [&](const auto& change) {
+        App().SetPaused(true);
+        auto data = saved();
+        change(data);
+        Files().Replace(SaveService::SaveFullPath(), WriteJsonSave(data));
+        App().SetPaused(false);
+        solver.Settle();
+    };
+    Play(BAKERY, 1); // A single question, then a search of four.
+    App().SetPaused(true);
+    const auto beforeTheFinds = saved();
+    App().SetPaused(false);
+    solver.Find();
+    solver.Find();
+    solver.Settle();
+    EXPECT_EQ(Cursor(), "0/1/2");
+
+    visitBackground([](auto& data) { data["Kivo.Music.IsMusicEnabled"] = false; });
+    EXPECT_EQ(Cursor(), "0/1/2");
+    EXPECT_EQ(drive::AnswersAskedFor().size(), 2U);
+
+    visitBackground([&](auto& data) { data = beforeTheFinds; });
+    EXPECT_EQ(Cursor(), "0/1/0");
+    EXPECT_EQ(drive::AnswersAskedFor().size(), 4U);
+
+    visitBackground([](auto& data) {
+        data["Kivo.Game.CurrentLevelStep"] = 0;
+        data["Kivo.Game.CurrentHintStep"] = 5;
+    });
+    EXPECT_EQ(Cursor(), "0/1/0");
+    visitBackground([](auto& data) { data["Kivo.Level.CurrentLevelNumber"] = int{CAFE}; });
+    EXPECT_EQ(Cursor(), "3/1/0");
+    solver.Solve(1);
+    EXPECT_EQ(CloudEvents("levelComplete").size(), 1U);
 }
 
 TEST_F(Playing, TheSettingsCanNameAnotherOrderOfLevels) {

@@ -9,17 +9,23 @@
 #include "gameplay/picture/control_handler.h"
 #include "gameplay/popups/popup_tutorial.h"
 #include "template/save/data_service.h"
+#include "template/save/save_service.h"
 #include "template/services/game_service.h"
 #include "template/services/levels/level_service.h"
+#include "template/services/scene_service.h"
 #include "template/ui/popups/popup_service.h"
+
+#include <array>
 
 namespace LookCloser {
 
 using namespace engine;
+using KivoGames::SceneService;
 using KivoGames::DataSystem::DataService;
 using KivoGames::GameSystem::GameService;
 using KivoGames::LevelSystem::LevelService;
 using KivoGames::PopupSystem::PopupService;
+using KivoGames::SaveSystem::SaveService;
 
 namespace {
 
@@ -62,6 +68,7 @@ void FlowManager::Initialize() {
     compositionHandler->SetCompositionGroup(currentLevel->compositionContainerGroup);
     compositionHandler->SetCompositions(currentLevel->compositionRef, controlHandler);
     GameService::Instance()->OnGameStarted.Add(this, &FlowManager::GameStarted);
+    SaveService::Instance()->OnRestored.Add(this, &FlowManager::SaveRestored);
 
     DataService& data = *DataService::Instance();
     if (CurrentLevelStep().IsMultiple()) {
@@ -89,6 +96,9 @@ SubStepList FlowManager::SubStepsLeft() const {
 }
 
 void FlowManager::SetGameFlowState(LookCloser::GameFlowState state) {
+    if (isReplaced) {
+        state = GameFlowState::Locked;
+    }
     if (std::exchange(gameFlowState, state) != state) {
         ApplyControlLock();
     }
@@ -112,7 +122,23 @@ void FlowManager::GameStarted() {
     HideBlur();
 }
 
+void FlowManager::SaveRestored(const std::vector<std::string>& changedKeys) {
+    constexpr std::array progress{LevelService::LEVEL_NUMBER_KEY, DataService::LEVEL_STEP_KEY,
+                                  DataService::HINT_STEP_KEY};
+    if (std::ranges::find_first_of(changedKeys, progress) == changedKeys.end()) {
+        return;
+    }
+    // What has been found here, and the move that a find or an advert has still to make, belong to the progress that
+    // the file replaced. The level is loaded again instead, which puts the new cursors right as a start does.
+    isReplaced = true;
+    SetGameFlowState(GameFlowState::Locked);
+    SceneService::Instance()->LoadGameSceneWithoutAds();
+}
+
 void FlowManager::SetCompositionHandlerHint() {
+    if (isReplaced) {
+        return;
+    }
     const DataService& data = *DataService::Instance();
     if (data.currentHintStep < CurrentLevelStep().SubStepCount()) {
         ActivateSubStep();

@@ -78,6 +78,8 @@ public:
 
 private:
     void GameStarted();
+    /// The level in play must agree with the progress read back from the file.
+    void SaveRestored(const std::vector<std::string>& changedKeys);
     /// Asks for the sub-step at the cursor or, when the step is done, moves on.
     void SetCompositionHandlerHint();
     void ActivateSubStep();
@@ -122,6 +124,8 @@ private:
     engine::Sequence hintFoundDelaySequence;
     LookCloser::GameFlowState gameFlowState = GameFlowState::Locked;
     bool isInitialHintEventFired = false;
+    /// The file has replaced the progress of this level, which waits, locked, to be loaded again.
+    bool isReplaced = false;
     int wrongClickCount = 0;
     /// Also begins again after the advert that it brought on.
     int wrongClickCountForAd = 0;

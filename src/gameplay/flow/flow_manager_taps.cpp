@@ -26,7 +26,7 @@ constexpr float FOUND_SECONDS = 1;
 
 void FlowManager::ControlHandler_OnCompositionClicked(Vec2 touchPosition, const HitSubStepAreas& hitHintAreas,
                                                       bool force, bool withDelay) {
-    if (PopupService::Instance()->IsAnyVisible() || (gameFlowState != GameFlowState::Active && !force)) {
+    if (isReplaced || PopupService::Instance()->IsAnyVisible() || (gameFlowState != GameFlowState::Active && !force)) {
         return;
     }
     const Vec3 tapPoint(Vec2(mainCamera->ScreenToWorld(Vec3(touchPosition, 0))), 0);

@@ -11,8 +11,8 @@ void DataService::Describe(engine::Fields<DataService>& fields) {
     fields.Add("questionHints", &DataService::questionHints).Mark(SavedAs("Kivo.Game.QuestionHints"));
     fields.Add("lastLevelStartEventSent", &DataService::lastLevelStartEventSent)
         .Mark(SavedAs("Kivo.Game.LastLevelStartEventSent"));
-    fields.Add("currentLevelStep", &DataService::currentLevelStep).Mark(SavedAs("Kivo.Game.CurrentLevelStep"));
-    fields.Add("currentHintStep", &DataService::currentHintStep).Mark(SavedAs("Kivo.Game.CurrentHintStep"));
+    fields.Add("currentLevelStep", &DataService::currentLevelStep).Mark(SavedAs(std::string(LEVEL_STEP_KEY)));
+    fields.Add("currentHintStep", &DataService::currentHintStep).Mark(SavedAs(std::string(HINT_STEP_KEY)));
     fields.Add("isNewUser", &DataService::isNewUser).Mark(SavedAs("Kivo.Game.IsNewUser"));
 }
 

@@ -7,6 +7,9 @@ namespace KivoGames::DataSystem {
 /// The player's saved progress within the game. Preferences that older versions wrote serve as its defaults.
 class DataService final : public BaseService<DataService> {
 public:
+    static constexpr std::string_view LEVEL_STEP_KEY = "Kivo.Game.CurrentLevelStep";
+    static constexpr std::string_view HINT_STEP_KEY = "Kivo.Game.CurrentHintStep";
+
     static void Describe(engine::Fields<DataService>& fields);
 
     void SetDefaults() override;

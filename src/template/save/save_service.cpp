@@ -44,6 +44,22 @@ void ForEachSavedField(Component& savable, FunctionRef<void(const std::string& k
     }
 }
 
+std::vector<std::string> ChangedKeys(const SaveData& before, const SaveData& after) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : before) {
+        const auto now = after.find(key);
+        if (now == after.end() || now->second != value) {
+            keys.push_back(key);
+        }
+    }
+    for (const auto& entry : after) {
+        if (!before.contains(entry.first)) {
+            keys.push_back(entry.first);
+        }
+    }
+    return keys;
+}
+
 } // namespace
 
 std::string SaveService::SaveLocation() {
@@ -226,8 +242,12 @@ void SaveService::OnApplicationPause(bool isPaused) {
         return;
     }
     // The file would roll back whatever the write missed, or has changed since.
-    if (Memory().written == Memory().saveData && Read()) {
+    const Store& store = Memory();
+    if (store.written == store.saveData && Read()) {
         LoadAll();
+        if (const std::vector<std::string> changed = ChangedKeys(*store.written, store.saveData); !changed.empty()) {
+            OnRestored(changed);
+        }
     }
 }
 

@@ -67,6 +67,10 @@ public:
     void SaveAll();
     void LoadAll();
 
+    /// On the way back from the background, when the file no longer held what the game had written (another game
+    /// on the data folder, or a backup put back): the keys whose values it changed, once the fields hold them.
+    engine::Event<const std::vector<std::string>&> OnRestored;
+
     /// Replaces the memory with the file. When that is missing or unreadable, nothing changes and it gives false.
     bool Read();
     /// Replaces the file, whole or not at all. One that could not be read is kept aside first.

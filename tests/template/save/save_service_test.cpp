@@ -102,6 +102,8 @@ TEST_F(Saving, AnUnreadableFileIsKeptAsideBeforeItIsOverwritten) {
 
 TEST_F(Saving, TheForegroundTakesAGoodFileAndKeepsTheMemoryOtherwise) {
     OpenGame();
+    std::vector<std::vector<std::string>> restored;
+    SaveService::Instance()->OnRestored.Add(&App(), [&](const auto& keys) { restored.push_back(keys); });
     VisitBackground([] { Files().Replace(Path(), WriteJsonSave({{"Kivo.Game.GamesWon", 7}})); });
     EXPECT_EQ(Game().gamesWon, 7);
 
@@ -114,6 +116,9 @@ TEST_F(Saving, TheForegroundTakesAGoodFileAndKeepsTheMemoryOtherwise) {
     VisitBackground();
     EXPECT_EQ(WinsInFile(), 7);
     EXPECT_EQ(Files().Read(Path() + ".bad"), "damaged");
+    // Only a file that changed what the game had written is reported, with the keys that it changed.
+    ASSERT_EQ(restored.size(), 1U);
+    EXPECT_THAT(restored[0], testing::Contains("Kivo.Game.GamesWon"));
 }
 
 TEST_F(Saving, WhatChangesInTheBackgroundIsNotRolledBack) {

@@ -28,7 +28,7 @@ const LevelSet& Required(const AssetRef<LevelSet>& set) {
 void LevelService::Describe(Fields<LevelService>& fields) {
     fields.Add("levelSets", &LevelService::levelSets);
     fields.Add("currentLevelNumber", &LevelService::currentLevelNumber)
-        .Mark(SaveSystem::SavedAs("Kivo.Level.CurrentLevelNumber"));
+        .Mark(SaveSystem::SavedAs(std::string(LEVEL_NUMBER_KEY)));
 }
 
 void LevelService::SetDefaults() {

@@ -38,6 +38,8 @@ public:
 /// Loads the level for the saved number when it starts, from the set that the framework's settings name.
 class LevelService : public BaseService<LevelService>, public ILevelService {
 public:
+    static constexpr std::string_view LEVEL_NUMBER_KEY = "Kivo.Level.CurrentLevelNumber";
+
     static void Describe(engine::Fields<LevelService>& fields);
 
     void SetDefaults() override;
