@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "engine/assets/asset_store.h"
+#include "platform/data_folder_lock.h"
 #include "platform/host.h"
 #include "platform/main_loop.h"
 #include "platform/quit_signals.h"
@@ -32,6 +33,7 @@ void Play(const app::LaunchOptions& launch) {
         .seed = platform::UnpredictableSeed(),
         .unixSecondsAtStart = platform::UnixSeconds(),
     };
+    const platform::DataFolderLock folderLock(run.dataFolder);
     platform::Window window(platform::Window::Kind::OnScreen, "Look Closer", launch.size);
     platform::Speaker speaker;
     platform::Rumble rumble;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include <malloc.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -140,6 +141,40 @@ TEST_F(KilledWhileSaving, StartsAgainWithTheOldProgressOrTheNew) {
             EXPECT_EQ(file.path().string().find(".bad"), std::string::npos) << file.path();
         }
     }
+}
+
+TEST_F(KilledWhileSaving, AWinOutlivesAKillThatComesRightAfterIt) {
+    const int before = Level();
+    Run("solve 1\nstate\nwait 600", std::chrono::microseconds(0));
+    EXPECT_EQ(Level(), before + 1) << Read("errors");
+}
+
+TEST_F(KilledWhileSaving, ASecondRunOnTheFolderSaysSoInOneLineAndWritesNothing) {
+    Run("solve 1\nbackground");
+    const std::string progress = folder.Read("data/Save.dat");
+    // The first run holds the folder until its commands end.
+    const fs::path commands = root / "commands";
+    ASSERT_EQ(mkfifo(commands.c_str(), S_IRUSR | S_IWUSR), 0);
+    support::Process first(fmt::format("'{}' --data-dir '{}' - <'{}' >'{}'", program.string(), data.string(),
+                                       commands.string(), (root / "printed").string()));
+    std::ofstream toFirst(commands);
+    toFirst << "state" << std::endl;
+    for (int tries = 0; tries < 1000 && fs::is_empty(root / "printed"); ++tries) {
+        std::this_thread::sleep_for(10ms);
+    }
+
+    std::ofstream(root / "script") << "solve 2\nbackground";
+    support::Process second(fmt::format("'{}' --data-dir '{}' '{}' 2>'{}'", program.string(), data.string(),
+                                        (root / "script").string(), (root / "errors").string()));
+    EXPECT_GT(second.Wait(), 0);
+    const std::string errors = Read("errors");
+    EXPECT_THAT(errors, testing::HasSubstr("another game is running on the data folder"));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+
+    toFirst.close();
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(folder.Read("data/Save.dat"), progress);
+    EXPECT_EQ(Level(), 1) << "the folder is free again";
 }
 
 } // namespace

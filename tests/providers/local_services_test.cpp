@@ -5,6 +5,7 @@
 #include "providers/device/browser.h"
 #include "providers/device/rumble_haptics.h"
 #include "providers/rating/rating_prompt.h"
+#include "support/failing_disk.h"
 #include "support/touches.h"
 
 #include <thread>
@@ -41,6 +42,24 @@ TEST_F(LocalServices, AJournalThatCannotBeWrittenSaysSoOnce) {
     Outside().cloudAnalytics->LogEvent("one", {});
     Outside().cloudAnalytics->LogEvent("two", {});
     EXPECT_THAT(logLines, ElementsAre(testing::HasSubstr("Analytics are being lost")));
+}
+
+TEST_F(LocalServices, AJournalLeavesTheLastOfTheDiskToTheSave) {
+    support::FailingDisk disk;
+    options.files = &disk;
+    Relaunch();
+    disk.freeBytes = providers::Journal::KEPT_FREE_BYTES;
+    logLines.clear();
+    Outside().cloudAnalytics->LogEvent("one", {});
+    Outside().cloudAnalytics->LogEvent("two", {});
+    EXPECT_THAT(Journal("cloud", "one"), testing::IsEmpty());
+    EXPECT_THAT(logLines, ElementsAre(testing::HasSubstr("kept for the game's progress")));
+
+    disk.freeBytes = providers::Journal::KEPT_FREE_BYTES * 2;
+    Outside().cloudAnalytics->LogEvent("three", {});
+    EXPECT_THAT(Journal("cloud", "three"), SizeIs(1));
+    options.files = nullptr;
+    Relaunch();
 }
 
 TEST_F(LocalServices, TheCrashReporterWritesDownFaultsWhileItIsOn) {

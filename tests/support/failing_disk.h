@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -29,6 +30,12 @@ public:
         Count("cannot rename " + from), FileSystem::Rename(from, to);
     }
     void Remove(const std::string& path) override { Count("cannot remove " + path), FileSystem::Remove(path); }
+    std::uint64_t FreeBytes(const std::string& folder) override {
+        return freeBytes.value_or(FileSystem::FreeBytes(folder));
+    }
+
+    /// Stands for a disk that is that full, whatever the real one holds.
+    std::optional<std::uint64_t> freeBytes;
 
 private:
     /// Says what the real call would: those that are given a path name it.

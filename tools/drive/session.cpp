@@ -62,6 +62,7 @@ Session::Session(const Options& options, std::ostream& commandOutput)
         .isFixedStep = options.waitsForWork,
         .logSink = options.logSink,
     };
+    folderLock.emplace(run.dataFolder);
     platform::SetScreenSize(run.device, options.launch.size);
     if (options.isDrawnEveryFrame) {
         window.emplace(platform::Window::Kind::Offscreen, "", options.launch.size);

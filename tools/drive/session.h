@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "drive/monkey.h"
 #include "drive/solver.h"
+#include "platform/data_folder_lock.h"
 #include "platform/window.h"
 
 #include <iosfwd>
@@ -52,6 +53,7 @@ private:
     struct ScratchFolder;
 
     std::unique_ptr<ScratchFolder> scratch;
+    std::optional<platform::DataFolderLock> folderLock;
     std::optional<platform::Window> window;
     std::optional<std::string> finalFault;
     std::optional<app::Game> game;

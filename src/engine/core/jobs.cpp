@@ -3,12 +3,14 @@
 #include "engine/core/log.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <utility>
 
 namespace engine {
 
-/// Both functions are destroyed on the main thread, and with them whatever they hold.
+/// The thread shares it, so that work left behind can still end. Both functions are destroyed on the main thread,
+/// and with them whatever they hold, unless the work was left behind: then it dies with its thread.
 struct JobQueue::Job {
     Lifetime owner;
     std::function<void(std::stop_token)> work;
@@ -25,13 +27,21 @@ JobQueue::~JobQueue() {
 }
 
 void JobQueue::Run(const Owner* owner, std::function<void(std::stop_token)> work, Callback then) {
-    Job& job = jobs.emplace_back();
-    job.owner = owner->Life();
-    job.work = std::move(work);
-    job.then = std::move(then);
-    job.thread = std::jthread([&job](const std::stop_token& stop) {
-        job.succeeded = Contain(nullptr, [&] { job.work(stop); });
-        job.isDone = true;
+    const std::shared_ptr<Job> job = jobs.emplace_back(std::make_shared<Job>());
+    job->owner = owner->Life();
+    job->work = std::move(work);
+    job->then = std::move(then);
+    job->thread = std::jthread([job](const std::stop_token& stop) {
+        try {
+            job->work(stop);
+            job->succeeded = true;
+        } catch (...) {
+            // A fault of abandoned work has nobody left to tell.
+            if (!stop.stop_requested()) {
+                Contain(nullptr, [error = std::current_exception()] { std::rethrow_exception(error); });
+            }
+        }
+        job->isDone = true;
     });
 }
 
@@ -41,11 +51,11 @@ void JobQueue::Post(Lifetime life, Callback call) {
 }
 
 void JobQueue::Deliver() {
-    std::list<Job> finished;
+    std::list<std::shared_ptr<Job>> finished;
     for (auto next = jobs.begin(); next != jobs.end();) {
         const auto job = next++;
-        if (waitsForResults || job->isDone) {
-            job->thread.join();
+        if (waitsForResults || (*job)->isDone) {
+            (*job)->thread.join();
             finished.splice(finished.end(), jobs, job);
         }
     }
@@ -53,9 +63,9 @@ void JobQueue::Deliver() {
     auto calls = std::exchange(posted, {});
     lock.unlock();
 
-    for (Job& job : finished) {
-        if (job.succeeded && job.then) {
-            calls.emplace_back(job.owner, std::move(job.then));
+    for (const std::shared_ptr<Job>& job : finished) {
+        if (job->succeeded && job->then) {
+            calls.emplace_back(job->owner, std::move(job->then));
         }
     }
     for (const auto& [life, call] : calls) {
@@ -66,8 +76,20 @@ void JobQueue::Deliver() {
 }
 
 void JobQueue::Abandon() {
-    for (Job& job : jobs) {
-        job.thread.request_stop();
+    for (const std::shared_ptr<Job>& job : jobs) {
+        job->thread.request_stop();
+        job->then = {};
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(ABANDON_SECONDS);
+    for (const std::shared_ptr<Job>& job : jobs) {
+        while (!waitsForResults && !job->isDone && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (job->isDone || waitsForResults) {
+            job->thread.join();
+        } else {
+            job->thread.detach();
+        }
     }
     jobs.clear();
     const std::scoped_lock lock(postedMutex);

@@ -3,6 +3,7 @@
 #include "engine/core/owner.h"
 
 #include <list>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 
@@ -24,14 +25,18 @@ public:
     void Post(Lifetime life, Callback call);
 
     void Deliver();
-    /// Asks all work to stop, waits for it and drops the results.
+    /// Asks all work to stop and drops the results. It waits for the work to end, but, unless results are waited
+    /// for, not longer than ABANDON_SECONDS: work that is stuck outside, on a server or a pipe that never answers,
+    /// is left to end on its own.
     void Abandon();
+
+    static constexpr double ABANDON_SECONDS = 1;
 
 private:
     struct Job;
 
     bool waitsForResults;
-    std::list<Job> jobs;
+    std::list<std::shared_ptr<Job>> jobs;
     std::mutex postedMutex;
     std::vector<std::pair<Lifetime, Callback>> posted;
 };

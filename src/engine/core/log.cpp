@@ -15,7 +15,8 @@ void WriteToStandardError(Severity severity, std::string_view line) {
 Logger::Logger(Sink output) : sink(output ? std::move(output) : WriteToStandardError) {}
 
 void Logger::Write(Severity severity, std::string_view line) {
-    if (IsEnabled()) {
+    // An error may be the only sign that the player's progress is being lost, so no switch hides it.
+    if (IsEnabled() || severity == Severity::Error) {
         const std::scoped_lock lock(mutex);
         sink(severity, line);
     }

@@ -21,13 +21,14 @@ public:
     /// An empty sink writes to standard error.
     explicit Logger(Sink output);
 
+    /// Errors are written while the log is off too.
     void Write(Severity severity, std::string_view line);
     bool IsEnabled() const { return isEnabled || isKeptOn; }
     void SetEnabled(bool enabled) { isEnabled = enabled; }
     /// From now on the switch is ignored.
     void KeepOn() { isKeptOn = true; }
 
-    /// Logs and counts a fault that the run survives. It is counted with the log off too.
+    /// Logs and counts a fault that the run survives, as an error.
     void ReportFault(std::string message);
     std::size_t FaultCount() const;
     std::string LastFault() const;

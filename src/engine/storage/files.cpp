@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -89,8 +90,8 @@ private:
 } // namespace
 
 int FileSystem::Open(const std::string& path, Mode mode) {
-    constexpr std::array FLAGS{O_RDONLY, O_WRONLY | O_CREAT | O_TRUNC, O_WRONLY | O_CREAT | O_APPEND,
-                               O_RDONLY | O_DIRECTORY};
+    constexpr std::array FLAGS{O_RDONLY, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
+                               O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, O_RDONLY | O_DIRECTORY};
     const int flags = FLAGS[static_cast<std::size_t>(mode)] | O_CLOEXEC;
     return Checked("cannot open " + path, [&] { return ::open(path.c_str(), flags, S_IRUSR | S_IWUSR); });
 }
@@ -137,6 +138,12 @@ std::optional<std::size_t> FileSystem::SizeOf(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), "cannot look at " + path);
 }
 
+std::uint64_t FileSystem::FreeBytes(const std::string& folder) {
+    struct statvfs disk {};
+    Checked("cannot look at the disk of " + folder, [&] { return ::statvfs(folder.c_str(), &disk); });
+    return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+}
+
 std::optional<std::string> FileStore::Read(const std::string& path) const {
     if (!Exists(path)) {
         return std::nullopt;
@@ -147,7 +154,15 @@ std::optional<std::string> FileStore::Read(const std::string& path) const {
 void FileStore::Replace(const std::string& path, std::string_view bytes) const {
     const std::string draft = path + ".tmp";
     try {
-        OpenFile file(*system, draft, FileSystem::Mode::Create);
+        // What a crash left there, or a link that someone put there, goes first: the draft is always our own.
+        try {
+            system->Remove(draft);
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::no_such_file_or_directory) {
+                throw;
+            }
+        }
+        OpenFile file(*system, draft, FileSystem::Mode::CreateNew);
         file.WriteAll(bytes);
         file.Sync();
         file.Close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,11 +13,12 @@ namespace engine {
 /// A call that fails throws std::system_error.
 class FileSystem {
 public:
-    enum class Mode { Read, Create, Append, Folder };
+    enum class Mode { Read, CreateNew, Append, Folder };
 
     virtual ~FileSystem() = default;
 
-    /// Mode::Create truncates. A new file is for its owner alone.
+    /// Mode::CreateNew fails when the name is taken, by a link too; Mode::Append never follows a link. A new file is
+    /// for its owner alone.
     virtual int Open(const std::string& path, Mode mode);
     /// Both may do less than asked. Reading gives 0 at the end.
     virtual std::size_t Read(int file, std::span<char> into);
@@ -30,6 +32,8 @@ public:
     virtual void CreateFolder(const std::string& path);
     /// Empty when there is no such file.
     virtual std::optional<std::size_t> SizeOf(const std::string& path);
+    /// What an unprivileged program may still write on the disk that holds the folder.
+    virtual std::uint64_t FreeBytes(const std::string& folder);
 };
 
 /// Whole-file operations on a FileSystem. They throw std::system_error. It has no state, so any thread may use a copy.
@@ -41,11 +45,12 @@ public:
     /// Empty when there is no such file.
     std::optional<std::string> Read(const std::string& path) const;
     /// The one way to write a file that we keep. A crash or a full disk at any point leaves the old file or the
-    /// new one, whole.
+    /// new one, whole. The draft PATH.tmp is made new each time, so a link of that name is never written through.
     void Replace(const std::string& path, std::string_view bytes) const;
-    /// For logs, which grow and may lose their last line.
+    /// For logs, which grow and may lose their last line. A link of that name is not followed.
     void Append(const std::string& path, std::string_view bytes) const;
-    /// Renames an unreadable file to PATH.bad, or PATH.bad2 and so on when that exists. Returns the new path.
+    /// Renames an unreadable file, or a link, to PATH.bad, or PATH.bad2 and so on when that exists. Returns the new
+    /// path.
     std::string KeepAside(const std::string& path) const;
 
     FileSystem& System() const { return *system; }

@@ -35,7 +35,8 @@ std::string LineOf(std::string_view event, const EventParameters& parameters) {
 } // namespace
 
 Journal::Journal(std::string_view name)
-    : files(Files()), folder(App().DataPath("analytics")), pathWithoutExtension(fmt::format("{}/{}", folder, name)) {}
+    : files(Files()), dataFolder(App().Options().dataFolder), folder(App().DataPath("analytics")),
+      pathWithoutExtension(fmt::format("{}/{}", folder, name)) {}
 
 void Journal::Write(std::string_view event, const EventParameters& parameters) {
     if (!isEnabled) {
@@ -53,6 +54,10 @@ void Journal::Write(std::string_view event, const EventParameters& parameters) {
 }
 
 void Journal::Append(const std::string& line) const {
+    if (files.System().FreeBytes(dataFolder) < KEPT_FREE_BYTES + line.size()) {
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
+                                "the disk is nearly full, and what is left of it is kept for the game's progress");
+    }
     const std::string path = pathWithoutExtension + ".jsonl";
     const std::optional<std::size_t> size = files.System().SizeOf(path);
     if (!size) {

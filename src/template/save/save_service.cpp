@@ -5,19 +5,30 @@
 #include "template/services/kivo_settings.h"
 
 #include <cctype>
+#include <mutex>
 
 namespace KivoGames::SaveSystem {
 using namespace engine;
 
 namespace {
 
+/// Lets one write at a time at the file, and never one older than the last.
+struct FileGate {
+    std::mutex mutex;
+    /// The number of the last write that was made.
+    std::uint64_t newest = 0;
+};
+
 struct Store {
     SaveData saveData;
     std::vector<Ref<Component>> savables;
-    /// What the last write put into the file; none when it failed.
+    /// What the last write put into the file; none when it failed or has not ended yet.
     std::optional<SaveData> written;
-    /// The file may be all that is left of someone's progress, so it must not be overwritten.
-    bool isFileUnreadable = false;
+    /// Set when the file holds progress that the memory lacks, which the next write would lose: it says why, and
+    /// the file is kept aside before it is written over.
+    std::optional<std::string> keepAsideReason;
+    std::shared_ptr<FileGate> gate = std::make_shared<FileGate>();
+    std::uint64_t writesAsked = 0;
 };
 
 Store& Memory() {
@@ -58,6 +69,26 @@ std::vector<std::string> ChangedKeys(const SaveData& before, const SaveData& aft
         }
     }
     return keys;
+}
+
+std::string BytesOf(const SaveData& data) {
+    return SaveService::DataFormat() == SaveFormat::Binary ? WriteBinarySave(data) : WriteJsonSave(data);
+}
+
+/// Does what the store asks for before the file is written over. Throws when the file is still in the way.
+void KeepAsideIfAsked(Store& store) {
+    if (!store.keepAsideReason) {
+        return;
+    }
+    const std::string path = SaveService::SaveFullPath();
+    try {
+        LogError("{} The file {} is kept as {}.", *store.keepAsideReason, path, Files().KeepAside(path));
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory) {
+            throw;
+        }
+    }
+    store.keepAsideReason.reset();
 }
 
 } // namespace
@@ -173,8 +204,14 @@ void SaveService::LoadFields(Component& target) {
         }
         if (entry->second.index() == ValueOf(field, object).index()) {
             std::visit([&](auto stored) { field.Set(object, stored); }, entry->second);
-        } else {
-            LogWarning("Loading error: {} is stored as {}, which its field is not.", key, TypeNameOf(entry->second));
+            return;
+        }
+        LogWarning("Loading error: {} is stored as {}, which its field is not.", key, TypeNameOf(entry->second));
+        // The field's default replaces the stored value at the next write.
+        std::optional<std::string>& reason = Memory().keepAsideReason;
+        if (!reason) {
+            reason =
+                fmt::format("The saved value {} is a {}, which the game cannot take.", key, TypeNameOf(entry->second));
         }
     });
 }
@@ -198,41 +235,82 @@ void SaveService::LoadAll() {
 
 bool SaveService::Read() {
     Store& store = Memory();
+    const std::string path = SaveFullPath();
     try {
-        const std::optional<std::string> bytes = Files().Read(SaveFullPath());
+        const std::optional<std::string> bytes = Files().Read(path);
         if (bytes) {
             store.saveData = DataFormat() == SaveFormat::Binary ? ReadBinarySave(*bytes) : ReadJsonSave(*bytes);
             LogInfo("Reading save data from disk...");
         }
-        store.isFileUnreadable = false;
         return bytes.has_value();
     } catch (const std::exception& error) {
         // A disk that fails to give back our own file is no reason to move it away: the next write could fail too,
         // and leave none.
-        if (!store.written || !dynamic_cast<const std::system_error*>(&error)) {
-            store.isFileUnreadable = true;
+        if (store.written && dynamic_cast<const std::system_error*>(&error)) {
+            LogWarning("Reading error: {}", error.what());
+            return false;
         }
-        LogWarning("Reading error: {}", error.what());
+        // The file may be all that is left of someone's progress, so it goes aside, where no write reaches it.
+        if (store.keepAsideReason) {
+            return false;
+        }
+        store.keepAsideReason = fmt::format("Reading error: {}.", error.what());
+        try {
+            KeepAsideIfAsked(store);
+        } catch (const std::system_error& failure) {
+            LogError("{} It cannot be kept aside yet: {}", *store.keepAsideReason, failure.what());
+        }
         return false;
     }
 }
 
 void SaveService::Write() {
     Store& store = Memory();
-    const SaveData& data = store.saveData;
-    const std::string bytes = DataFormat() == SaveFormat::Binary ? WriteBinarySave(data) : WriteJsonSave(data);
+    const std::uint64_t number = ++store.writesAsked;
     store.written.reset();
     try {
-        if (store.isFileUnreadable && HasSave()) {
-            Files().KeepAside(SaveFullPath());
-        }
-        store.isFileUnreadable = false;
-        Files().Replace(SaveFullPath(), bytes);
-        store.written = data;
+        const std::scoped_lock lock(store.gate->mutex);
+        store.gate->newest = number;
+        KeepAsideIfAsked(store);
+        Files().Replace(SaveFullPath(), BytesOf(store.saveData));
+        store.written = store.saveData;
         LogInfo("Writing save data to disk...");
     } catch (const std::system_error& error) {
-        LogWarning("Writing error: {}", error.what());
+        LogError("Writing error: {}", error.what());
     }
+}
+
+void SaveService::WriteWithoutWaiting() {
+    Store& store = Memory();
+    if (store.keepAsideReason) {
+        Write();
+        return;
+    }
+    const std::uint64_t number = ++store.writesAsked;
+    store.written.reset();
+    const auto failure = std::make_shared<std::string>();
+    const auto write = [gate = store.gate, number, files = Files(), path = SaveFullPath(),
+                        bytes = BytesOf(store.saveData), failure](const std::stop_token&) {
+        const std::scoped_lock lock(gate->mutex);
+        if (gate->newest > number) {
+            return;
+        }
+        gate->newest = number;
+        try {
+            files.Replace(path, bytes);
+        } catch (const std::system_error& error) {
+            *failure = error.what();
+        }
+    };
+    Jobs().Run(this, write, [number, data = store.saveData, failure] {
+        Store& store = Memory();
+        if (!failure->empty()) {
+            LogError("Writing error: {}", *failure);
+        } else if (store.writesAsked == number) {
+            store.written = data;
+            LogInfo("Writing save data to disk...");
+        }
+    });
 }
 
 void SaveService::OnApplicationPause(bool isPaused) {

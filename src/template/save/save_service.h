@@ -72,9 +72,14 @@ public:
     engine::Event<const std::vector<std::string>&> OnRestored;
 
     /// Replaces the memory with the file. When that is missing or unreadable, nothing changes and it gives false.
+    /// A file that is damaged is kept aside at once, and said so in one line.
     bool Read();
-    /// Replaces the file, whole or not at all. One that could not be read is kept aside first.
+    /// Replaces the file, whole or not at all. One that could not be read, or holds a value that the memory lost,
+    /// is kept aside first.
     void Write();
+    /// The same as Write, on another thread, for a moment of play that must not stall a frame. Writes land in the
+    /// order in which they were asked for, and one that a later write overtook is skipped.
+    void WriteWithoutWaiting();
 
 private:
     template <class T>

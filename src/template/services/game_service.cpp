@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "template/save/data_service.h"
+#include "template/save/save_service.h"
 #include "template/services/levels/level_service.h"
 
 namespace KivoGames::GameSystem {
@@ -53,6 +54,10 @@ void GameService::WinGame() {
     gamesWon = engine::OneMore(gamesWon);
     SetCurrentGameState(GameState::Won);
     OnGameWon();
+    // A level won is progress that a crash must not take back.
+    SaveSystem::SaveService& save = *SaveSystem::SaveService::Instance();
+    save.SaveAll();
+    save.WriteWithoutWaiting();
 }
 
 void GameService::FailGame() {

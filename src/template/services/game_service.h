@@ -31,7 +31,7 @@ public:
     void StartGame();
     void PauseGame();
     void ResumeGame();
-    /// Also moves the saved progress on to the start of the next level.
+    /// Also moves the saved progress on to the start of the next level, and writes it to the file.
     void WinGame();
     void FailGame();
 

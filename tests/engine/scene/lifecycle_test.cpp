@@ -82,7 +82,7 @@ TEST_F(LifecycleTest, AnyHookMayDestroyTheObjectAboveIt) {
     }
 }
 
-TEST_F(LifecycleTest, AnExceptionIsCountedWithTheLogOffAndTheFrameGoesOn) {
+TEST_F(LifecycleTest, AnExceptionIsCountedAndLoggedWithTheLogOffAndTheFrameGoesOn) {
     const Ref<Probe> faulty = MakeProbe("faulty", SceneObject::Create("parent"));
     MakeProbe("next");
     faulty->OnHook.Add(&App(), [&](std::string_view hook) {
@@ -94,7 +94,7 @@ TEST_F(LifecycleTest, AnExceptionIsCountedWithTheLogOffAndTheFrameGoesOn) {
     Step();
     ExpectFault("parent/faulty (Probe): The Probe in use is missing");
     EXPECT_THAT(TakeJournal(), testing::HasSubstr("next.Update"));
-    EXPECT_THAT(logLines, testing::IsEmpty());
+    EXPECT_THAT(logLines, testing::ElementsAre(testing::StartsWith("parent/faulty (Probe): The Probe in use")));
 }
 
 TEST_F(LifecycleTest, AnUnloadedSceneTakesItsListenersRoutinesTweensAndJobsAlong) {

@@ -39,6 +39,28 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyCallSaysSoAndLeavesOneWholeFile) {
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
 }
 
+TEST_F(StorageTest, NoWriteGoesThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string outside = App().DataPath("outside");
+    const std::string kept = App().DataPath("kept");
+    const std::string journal = App().DataPath("journal");
+    Files().Replace(outside, "theirs");
+
+    for (const std::string& target : {outside, App().DataPath("nowhere")}) {
+        fs::create_symlink(target, kept + ".tmp");
+        Files().Replace(kept, "ours");
+        EXPECT_FALSE(fs::is_symlink(kept));
+        EXPECT_EQ(Files().Read(kept), "ours");
+        EXPECT_FALSE(fs::exists(kept + ".tmp"));
+
+        fs::create_symlink(target, journal);
+        EXPECT_THROW(Files().Append(journal, "line"), std::system_error);
+        fs::remove(journal);
+    }
+    EXPECT_EQ(Files().Read(outside), "theirs");
+    EXPECT_FALSE(fs::exists(App().DataPath("nowhere")));
+}
+
 TEST_F(StorageTest, PreferencesOutlastTheRunAndKeepTheirTypes) {
     Preferences().SetInt("count", -3);
     Preferences().SetString("name", "7");

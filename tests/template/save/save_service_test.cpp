@@ -7,6 +7,8 @@
 #include "template/services/kivo_settings.h"
 #include "template/services/music_service.h"
 
+#include <filesystem>
+
 namespace {
 
 using namespace engine;
@@ -24,7 +26,11 @@ protected:
     }
 
     static std::string Path() { return SaveService::SaveFullPath(); }
-    static int WinsInFile() { return std::get<int>(ReadJsonSave(*Files().Read(Path())).at("Kivo.Game.GamesWon")); }
+    int WinsInFile() const {
+        const std::string bytes = Files().Read(Path()).value();
+        const SaveData data = format == SaveFormat::Binary ? ReadBinarySave(bytes) : ReadJsonSave(bytes);
+        return std::get<int>(data.at("Kivo.Game.GamesWon"));
+    }
     static void VisitBackground(FunctionRef<void()> meanwhile = [] {}) {
         App().SetPaused(true);
         meanwhile();
@@ -57,7 +63,7 @@ TEST_F(Saving, ProgressSurvivesAReloadAndARestartInBothForms) {
         };
         ReloadGame();
         expectProgress();
-        EXPECT_FALSE(SaveService::HasSave()) << "only the background writes";
+        EXPECT_EQ(WinsInFile(), 1) << "a win is written at once";
 
         logLines.clear();
         RestartGame();
@@ -84,20 +90,50 @@ TEST_F(Saving, AWriteThatFailsAtAnyCallLeavesAWholeFileAndLosesNothing) {
     EXPECT_TRUE(Logged("Writing error: "));
 }
 
-TEST_F(Saving, AnUnreadableFileIsKeptAsideBeforeItIsOverwritten) {
+TEST_F(Saving, AnUnreadableFileIsKeptAsideAndSaidSoOnce) {
     const std::string otherForm = WriteBinarySave({{"Kivo.Game.GamesWon", 40}});
     for (const auto& [bytes, suffix] : {std::pair{otherForm, ".bad"}, {"{\"Kivo.Game.Ga", ".bad2"}}) {
         Relaunch();
         Files().Replace(Path(), bytes);
+        logLines.clear();
         OpenGame();
         EXPECT_EQ(Game().gamesWon, 0);
         VisitBackground();
         VisitBackground();
         EXPECT_EQ(Files().Read(Path() + suffix), bytes);
         EXPECT_EQ(WinsInFile(), 0);
+        const auto said = std::ranges::count_if(logLines, [](const std::string& line) {
+            return line.starts_with("Reading error: ") || line.find(Path()) != std::string::npos;
+        });
+        EXPECT_EQ(said, 1);
+        EXPECT_TRUE(Logged(fmt::format("The file {} is kept as {}{}.", Path(), Path(), suffix)));
     }
     EXPECT_FALSE(Files().Exists(Path() + ".bad3"));
-    EXPECT_TRUE(Logged("Reading error: "));
+}
+
+TEST_F(Saving, ASaveThatCannotEvenBeOpenedIsKeptAsideAndSavingGoesOn) {
+    std::filesystem::create_symlink(std::filesystem::path(Path()).filename(), Path());
+    OpenGame();
+    Game().gamesWon = 2;
+    VisitBackground();
+    EXPECT_EQ(WinsInFile(), 2);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path() + ".bad"));
+    EXPECT_TRUE(Logged("Too many levels of symbolic links"));
+}
+
+TEST_F(Saving, AWinIsWrittenAtOnceAndNoEarlierWriteLandsAfterALaterOne) {
+    OpenGame();
+    Game().WinGame();
+    Step();
+    EXPECT_EQ(WinsInFile(), 1);
+    EXPECT_EQ(SaveService::Instance()->Get<int>("Kivo.Level.CurrentLevelNumber"), 1);
+    for (int round = 0; round < 10; ++round) {
+        Game().WinGame();
+        Game().gamesWon = 100 + round;
+        VisitBackground();
+        Step();
+        EXPECT_EQ(WinsInFile(), 100 + round);
+    }
 }
 
 TEST_F(Saving, TheForegroundTakesAGoodFileAndKeepsTheMemoryOtherwise) {
@@ -142,12 +178,23 @@ TEST_F(Saving, AFailedReadAndThenAFailedWriteLeaveTheGoodFileInPlace) {
     EXPECT_EQ(WinsInFile(), 3);
 }
 
-TEST_F(Saving, AValueOfTheWrongTypeLeavesItsFieldTheDefault) {
-    Files().Replace(Path(), WriteJsonSave({{"Kivo.Game.GamesStarted", 1.5f}, {"Kivo.Game.GamesWon", 4}}));
+TEST_F(Saving, AValueOfTheWrongTypeLeavesItsFieldTheDefaultAndTheFileIsKeptBeforeItIsLost) {
+    const std::string bytes = WriteJsonSave({{"Kivo.Game.GamesStarted", 1.5f}, {"Kivo.Game.GamesWon", 4}});
+    Files().Replace(Path(), bytes);
     OpenGame();
     EXPECT_EQ(Game().gamesStarted, 0);
     EXPECT_EQ(Game().gamesWon, 4);
     EXPECT_TRUE(Logged("Kivo.Game.GamesStarted is stored as float"));
+    EXPECT_EQ(Files().Read(Path()), bytes) << "nothing is lost until the game writes";
+
+    VisitBackground();
+    VisitBackground();
+    EXPECT_EQ(Files().Read(Path() + ".bad"), bytes);
+    EXPECT_FALSE(Files().Exists(Path() + ".bad2"));
+    EXPECT_EQ(WinsInFile(), 4);
+    EXPECT_TRUE(Logged(fmt::format("The saved value Kivo.Game.GamesStarted is a float, which the game cannot take. "
+                                   "The file {} is kept as {}.bad.",
+                                   Path(), Path())));
 }
 
 TEST_F(Saving, OlderPreferencesCountOnlyUntilTheSaveHasTheKey) {
