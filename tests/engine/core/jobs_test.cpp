@@ -24,13 +24,14 @@ TEST_F(JobsTest, AbandoningWorkThatIsStuckWaitsForItOnlyWhenResultsAreWaitedFor)
         {
             JobQueue queue(waitsForResults);
             queue.Run(&App(), StuckWork{letGo.get_future().share()});
+            // Taken before the release is set off, so that the time until it comes cannot be cut short.
+            const auto start = std::chrono::steady_clock::now();
             if (waitsForResults) {
                 released = std::async(std::launch::async, [&] {
                     std::this_thread::sleep_for(std::chrono::duration<double>(2 * JobQueue::ABANDON_SECONDS));
                     letGo.set_value();
                 });
             }
-            const auto start = std::chrono::steady_clock::now();
             queue.Abandon();
             const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
             if (waitsForResults) {
