@@ -158,9 +158,7 @@ bool ControlHandler::IsAmongFrames(Vec3 worldPoint) const {
     for (const Ref<CompositionContainer>& frame : layout->compositionContainers) {
         frames.Include(frame->Get<BoxCollider>()->WorldBounds());
     }
-    const Vec2 point(worldPoint);
-    return glm::all(glm::lessThanEqual(Vec2(frames.min), point)) &&
-           glm::all(glm::lessThanEqual(point, Vec2(frames.max)));
+    return Rect::Between(Vec2(frames.min), Vec2(frames.max)).Contains(Vec2(worldPoint));
 }
 
 float ControlHandler::GetScreenSizeDeltaMultiplier() {
