@@ -19,9 +19,10 @@ bool Holds(const MusicList& list, Ref<IMusic> music) {
 }
 
 Ref<IMusic> FirstWith(const MusicList& list, const MusicKey& nameOrType) {
+    const auto* const name = std::get_if<std::string>(&nameOrType);
+    const std::string wanted = name ? Trim(*name) : std::string();
     const auto match = std::ranges::find_if(list, [&](const Ref<IMusic>& music) {
-        const auto* const name = std::get_if<std::string>(&nameOrType);
-        return music && (name ? Trim(music->Name()) == Trim(*name) : music->Type() == std::get<MusicType>(nameOrType));
+        return music && (name ? Trim(music->Name()) == wanted : music->Type() == std::get<MusicType>(nameOrType));
     });
     return match == list.end() ? nullptr : *match;
 }
