@@ -80,11 +80,16 @@ void JobQueue::Abandon() {
         job->thread.request_stop();
         job->then = {};
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(ABANDON_SECONDS);
-    for (const std::shared_ptr<Job>& job : jobs) {
-        while (!waitsForResults && !job->isDone && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // A run that waits for results waits for all of them, and never looks at the clock, so that it repeats itself.
+    if (!waitsForResults) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(ABANDON_SECONDS);
+        for (const std::shared_ptr<Job>& job : jobs) {
+            while (!job->isDone && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
         }
+    }
+    for (const std::shared_ptr<Job>& job : jobs) {
         if (job->isDone || waitsForResults) {
             job->thread.join();
         } else {
