@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -9,7 +10,8 @@
 
 namespace support {
 
-/// The real disk, except that one chosen call fails and that writes go a few bytes at a time.
+/// The real disk, except that one chosen call fails, that writes go a few bytes at a time, and that a test may hold
+/// them.
 class FailingDisk final : public engine::FileSystem {
 public:
     /// The `number`th call from now fails, counting from 1.
@@ -22,6 +24,9 @@ public:
     }
     std::size_t Read(int file, std::span<char> into) override { return Count(), FileSystem::Read(file, into); }
     std::size_t Write(int file, std::string_view bytes) override {
+        if (beforeWrite) {
+            beforeWrite();
+        }
         return Count(), FileSystem::Write(file, bytes.substr(0, 64));
     }
     void Sync(int file) override { Count(), FileSystem::Sync(file); }
@@ -34,6 +39,8 @@ public:
         return freeBytes.value_or(FileSystem::FreeBytes(folder));
     }
 
+    /// Runs before every write, on the thread that writes. Set it while no write is on its way.
+    std::function<void()> beforeWrite;
     /// Stands for a disk that is that full, whatever the real one holds.
     std::optional<std::uint64_t> freeBytes;
 

@@ -116,7 +116,12 @@ bool SaveService::HasSave() {
 
 void SaveService::DeleteSave() {
     const std::string path = SaveFullPath();
+    Store& store = Memory();
+    store.written.reset();
     try {
+        // A write still on its way is older than the deletion, and must not bring the file back.
+        const std::scoped_lock lock(store.gate->mutex);
+        store.gate->newest = ++store.writesAsked;
         if (HasSave()) {
             Files().System().Remove(path);
             LogWarning("Save deleted successfully: {}", path);

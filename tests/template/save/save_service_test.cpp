@@ -7,7 +7,10 @@
 #include "template/services/kivo_settings.h"
 #include "template/services/music_service.h"
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -134,6 +137,20 @@ TEST_F(Saving, AWinIsWrittenAtOnceAndNoEarlierWriteLandsAfterALaterOne) {
         Step();
         EXPECT_EQ(WinsInFile(), 100 + round);
     }
+}
+
+TEST_F(Saving, ADeletedSaveIsNotBroughtBackByAWriteStillOnItsWay) {
+    OpenGame();
+    std::promise<void> release;
+    disk.beforeWrite = [held = release.get_future().share()] { held.wait(); };
+    Game().WinGame();
+    const std::jthread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        release.set_value();
+    });
+    SaveService::DeleteSave();
+    Step();
+    EXPECT_FALSE(SaveService::HasSave());
 }
 
 TEST_F(Saving, TheForegroundTakesAGoodFileAndKeepsTheMemoryOtherwise) {
