@@ -40,7 +40,7 @@ Application::~Application() {
     lifecycle.FinishDestruction();
     // Whatever was begun on the way out must not outlive the state that it may use.
     jobs.Abandon();
-    Preferences().Save();
+    Preferences().SaveNow();
     state.reset();
     running = nullptr;
 }
@@ -81,7 +81,7 @@ void Application::SetPaused(bool paused) {
     PerRun<Lifecycle>().NotifyPause(paused);
     if (paused) {
         Input().CancelTouches();
-        Preferences().Save();
+        Preferences().SaveNow();
     }
 }
 

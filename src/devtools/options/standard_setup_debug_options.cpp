@@ -61,7 +61,7 @@ void StandardSetupDebugOptions::SetGameState(GameSystem::GameState state) {
 
 void StandardSetupDebugOptions::ClearPreferences() {
     Preferences().DeleteAll();
-    Preferences().Save();
+    Preferences().SaveNow();
     LogInfo("Preferences cleared!");
 }
 

@@ -1,10 +1,41 @@
 #include "engine/storage/preferences.h"
 
 #include "engine/application.h"
+#include "engine/core/jobs.h"
 #include "engine/data/codec.h"
 #include "engine/storage/files.h"
 
+#include <atomic>
+#include <mutex>
+#include <optional>
+
 namespace engine {
+
+/// One write reaches the file at a time, and never one older than the last.
+struct PreferenceStore::Writing {
+    std::mutex mutex;
+    /// The number of the newest write that was tried, and of the newest that landed.
+    std::uint64_t tried = 0;
+    std::atomic<std::uint64_t> landed = 0;
+
+    /// Writes `text` as write number `number`, unless a newer one came first. Gives the failure, if any.
+    std::optional<std::string> Write(FileStore files, const std::string& path, const std::string& text,
+                                     std::uint64_t number) {
+        const std::scoped_lock lock(mutex);
+        if (number <= tried) {
+            return {};
+        }
+        tried = number;
+        try {
+            files.Replace(path, text);
+            landed = number;
+            return {};
+        } catch (const std::system_error& error) {
+            return error.what();
+        }
+    }
+};
+
 namespace {
 
 template <class T, class Values>
@@ -19,7 +50,7 @@ T ValueOr(const Values& values, std::string_view key, T fallback) {
 
 } // namespace
 
-PreferenceStore::PreferenceStore() : path(App().DataPath("preferences.json")) {
+PreferenceStore::PreferenceStore() : path(App().DataPath("preferences.json")), writing(std::make_shared<Writing>()) {
     try {
         Load();
     } catch (const std::runtime_error& error) {
@@ -46,22 +77,45 @@ void PreferenceStore::DeleteAll() {
     isChanged = true;
 }
 
-void PreferenceStore::Save() {
-    if (!isChanged) {
-        return;
-    }
-    const std::string text = Writer::Text([this](Writer writer) {
+std::string PreferenceStore::Text() const {
+    return Writer::Text([this](Writer writer) {
         writer.BeginRecord();
         for (const auto& entry : values) {
             const Writer member = writer.Member(entry.first);
             std::visit([&]<class T>(const T& value) { Codec<T>::Write(value, member); }, entry.second);
         }
     });
-    try {
-        Files().Replace(path, text);
-        isChanged = false;
-    } catch (const std::system_error& error) {
-        LogWarning("The preferences cannot be written: {}", error.what());
+}
+
+void PreferenceStore::Save() {
+    if (!isChanged) {
+        return;
+    }
+    isChanged = false;
+    const std::uint64_t number = ++writesAsked;
+    auto failure = std::make_shared<std::optional<std::string>>();
+    Jobs().Run(
+        this,
+        [failure, writing = writing, files = Files(), path = path, text = Text(), number](std::stop_token) {
+            *failure = writing->Write(files, path, text, number);
+        },
+        [this, failure, number] {
+            if (*failure) {
+                LogWarning("The preferences cannot be written: {}", **failure);
+                // A newer write, asked for meanwhile, carries the same values and more.
+                isChanged = isChanged || number == writesAsked;
+            }
+        });
+}
+
+void PreferenceStore::SaveNow() {
+    if (!isChanged && writing->landed == writesAsked) {
+        return;
+    }
+    isChanged = false;
+    if (const std::optional<std::string> failure = writing->Write(Files(), path, Text(), ++writesAsked)) {
+        LogWarning("The preferences cannot be written: {}", *failure);
+        isChanged = true;
     }
 }
 

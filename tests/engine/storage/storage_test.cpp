@@ -77,12 +77,27 @@ TEST_F(StorageTest, PreferencesThatCouldNotBeWrittenAreWrittenNextTime) {
     Preferences().SetInt("count", 5);
     disk.FailCall(1);
     Preferences().Save();
+    Step();
     EXPECT_TRUE(disk.Disarm());
     EXPECT_TRUE(Logged("The preferences cannot be written"));
 
     options.files = nullptr;
     Relaunch();
     EXPECT_EQ(Preferences().GetInt("count"), 5);
+}
+
+TEST_F(StorageTest, PreferencesSavedDuringPlayLandInTheOrderAskedAndBeforeTheRunEnds) {
+    for (int count = 1; count <= 3; ++count) {
+        Preferences().SetInt("count", count);
+        Preferences().Save();
+    }
+    Step();
+    EXPECT_EQ(PreferenceStore().GetInt("count"), 3);
+
+    Preferences().SetInt("count", 4);
+    Preferences().Save();
+    Relaunch();
+    EXPECT_EQ(Preferences().GetInt("count"), 4);
 }
 
 TEST_F(StorageTest, UnreadablePreferencesAreKeptAside) {
