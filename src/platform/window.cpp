@@ -103,7 +103,7 @@ engine::GraphicsDevice& Window::Graphics() {
 
 Bitmap Window::Screenshot() {
     engine::Rendering().Invalidate();
-    engine::Rendering().Draw(*graphics);
+    engine::Rendering().DrawWhole(*graphics);
     return graphics->ReadPixels(PixelSize());
 }
 

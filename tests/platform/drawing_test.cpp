@@ -1,6 +1,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "platform/gl/graphics.h"
 #include "platform/window.h"
 #include "support/test_run.h"
 
@@ -119,6 +120,35 @@ TEST_F(Drawing, KeepsSpritesUprightAndSlicedMarginsAtTheirSize) {
     box->sprite->border = Vec4(4, 5, 1, 1) * PIXELS_PER_UNIT;
 
     ExpectPixels({{{60, 207}, RED}, {{60, 206}, GREEN}, {{11, 100}, BLUE}, {{12, 100}, GREEN}, {{110, 100}, BLACK}});
+}
+
+TEST_F(Drawing, ALargePictureComesInOverFramesAndShowsOnlyWhenWhole) {
+    Fill(RED);
+    // Larger than what one frame sends, and in two halves, so that a picture shown half sent would show it.
+    const Ref<SpriteRenderer> picture = Box({{}, SCREEN}, WHITE, R"("sortingOrder": 1)");
+    picture->sprite = MakeSprite({1024, 1024}, [](Vec2i texel) { return texel.y < 512 ? GREEN : BLUE; });
+
+    auto& graphics = static_cast<platform::gl::Graphics&>(window.Graphics());
+    int framesComing = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        Rendering().Draw(graphics);
+        if (Rendering().PicturesComing() == 0) {
+            break;
+        }
+        ++framesComing;
+        shot = graphics.ReadPixels(SCREEN);
+        EXPECT_EQ(At(135, 400), RED) << "at frame " << frame;
+        EXPECT_EQ(At(135, 80), RED) << "at frame " << frame;
+    }
+    EXPECT_GT(framesComing, 1);
+    EXPECT_EQ(Rendering().PicturesComing(), 0U);
+    shot = graphics.ReadPixels(SCREEN);
+    EXPECT_EQ(At(135, 400), GREEN);
+    EXPECT_EQ(At(135, 80), BLUE);
+
+    // A screenshot shows the scene as it stands, a new picture and all.
+    picture->sprite = MakeSprite({1024, 1024}, [](Vec2i) { return BLUE; });
+    ExpectPixels({{{135, 400}, BLUE}});
 }
 
 TEST_F(Drawing, APictureStaysInItsOwnFrame) {

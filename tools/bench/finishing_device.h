@@ -13,6 +13,7 @@ public:
     std::unique_ptr<engine::DeviceTexture> Upload(const engine::Bitmap& bitmap) override {
         return device.Upload(bitmap);
     }
+    std::unique_ptr<engine::DeviceTexture> Allocate(engine::Vec2i size) override { return device.Allocate(size); }
     void Show(const engine::Frame& frame) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -119,7 +120,8 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
     const Surface surface = SurfaceOf(paint);
     const bool hasEffect = anyColor != 0 || surface.shading == Shading::BlurBehind;
     const Mask mask = paint.mask ? *paint.mask : Mask();
-    if (!hasEffect || mask.HidesEverything() || bounds.IsEmpty() || !std::isfinite(sum.x + sum.y)) {
+    const bool isComing = leftOut && paint.texture && std::ranges::find(*leftOut, paint.texture) != leftOut->end();
+    if (!hasEffect || isComing || mask.HidesEverything() || bounds.IsEmpty() || !std::isfinite(sum.x + sum.y)) {
         triangles.resize(firstVertex);
         return;
     }

@@ -70,6 +70,9 @@ public:
 
     /// Empties the list and keeps its memory.
     void Restart(Vec2i newScreenSize, Color newBackground);
+    /// Shapes with these textures are left out as they come, and what they would hide shows. The list must outlive
+    /// the recording; null leaves out none.
+    void LeaveOut(const std::vector<const Texture*>* textures) { leftOut = textures; }
 
     Vec2i ScreenSize() const { return screenSize; }
     Color Background() const { return background; }
@@ -98,6 +101,7 @@ private:
 
     Vec2i screenSize;
     Color background;
+    const std::vector<const Texture*>* leftOut = nullptr;
     std::vector<Shape> shapes;
     std::vector<Vertex> triangles;
 };

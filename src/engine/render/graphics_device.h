@@ -42,6 +42,8 @@ class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
     virtual std::unique_ptr<DeviceTexture> Upload(const Bitmap& bitmap) = 0;
+    /// A texture whose pixels are to come by SetPixels.
+    virtual std::unique_ptr<DeviceTexture> Allocate(Vec2i size) { return Upload(Bitmap::Blank(size)); }
     /// The frame stays on show until the next.
     virtual void Show(const Frame& frame) = 0;
 };

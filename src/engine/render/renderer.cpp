@@ -6,6 +6,7 @@
 #include "engine/core/roster.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -19,8 +20,16 @@ const DrawList& Renderer::Record() {
     return recorded;
 }
 
-void Renderer::Draw(GraphicsDevice& device) {
-    if (Record() == shown) {
+void Renderer::Draw(GraphicsDevice& device, std::size_t uploadBudget) {
+    // Leaving a picture out can bring to light others that the device lacks, which are sent or left out in turn.
+    lacking.clear();
+    Record();
+    while (SendPictures(device, uploadBudget)) {
+        recorded.LeaveOut(&lacking);
+        Record();
+        recorded.LeaveOut(nullptr);
+    }
+    if (recorded == shown) {
         return;
     }
     const Frame& frame = batcher.Build(recorded);
@@ -52,6 +61,17 @@ void Renderer::RecordPass(const Camera* camera) {
             Contain(entry.drawable, [&] { entry.drawable->Draw(recorded, worldToScreen); });
         }
     }
+}
+
+bool Renderer::SendPictures(GraphicsDevice& device, std::size_t& budget) {
+    const std::size_t lackedBefore = lacking.size();
+    for (const DrawList::Shape& shape : recorded.Shapes()) {
+        Texture* const texture = shape.surface.texture;
+        if (texture && std::ranges::find(lacking, texture) == lacking.end() && !texture->UploadSome(device, budget)) {
+            lacking.push_back(texture);
+        }
+    }
+    return lacking.size() > lackedBefore;
 }
 
 Renderer& Rendering() {

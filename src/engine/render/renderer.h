@@ -14,11 +14,17 @@ public:
     /// The scene as it stands. Valid until the next call of this or of Draw.
     const DrawList& Record();
     /// Shows the scene as it stands, unless that is what the device shows already. A run draws on one device only.
-    void Draw(GraphicsDevice& device);
+    /// A picture that the device does not yet hold whole is sent over several frames, and left out until then.
+    void Draw(GraphicsDevice& device) { Draw(device, UPLOAD_BYTES_PER_FRAME); }
+    /// Draws with every picture, sending at once all that the device lacks: for a screenshot, which is taken of
+    /// the scene as it stands whether or not frames were drawn before it.
+    void DrawWhole(GraphicsDevice& device) { Draw(device, SIZE_MAX); }
     /// The device has lost its picture, so the next one is drawn in any case.
     void Invalidate() { shown.Restart({}, {}); }
 
     std::size_t FramesDrawn() const { return framesDrawn; }
+    /// Pictures that the last frame left out, since the device did not hold all of their pixels yet.
+    std::size_t PicturesComing() const { return lacking.size(); }
     /// Of the last frame that was drawn.
     std::size_t BatchCount() const { return batchCount; }
 
@@ -32,8 +38,16 @@ private:
         auto operator<=>(const Entry&) const = default;
     };
 
+    /// What a frame sends the device of pictures that it lacks: about a millisecond's work for a renderer in
+    /// software, so that a new level's pictures come in over a few frames of the loading spotlight and stall none.
+    static constexpr std::size_t UPLOAD_BYTES_PER_FRAME = std::size_t{3} << 19;
+
+    void Draw(GraphicsDevice& device, std::size_t uploadBudget);
     void Gather();
     void RecordPass(const Camera* camera);
+    /// Sends the device some of the pictures of the recorded shapes that it lacks, out of `budget`. True when it
+    /// found one more that is not yet whole, which the frame must then be recorded without.
+    bool SendPictures(GraphicsDevice& device, std::size_t& budget);
 
     std::vector<const Camera*> cameras;
     std::vector<Entry> drawables;
@@ -41,6 +55,7 @@ private:
     /// Only compared with: its textures may be gone.
     DrawList shown;
     Batcher batcher;
+    std::vector<const Texture*> lacking;
     std::size_t framesDrawn = 0;
     std::size_t batchCount = 0;
 };

@@ -5,10 +5,14 @@
 #include "engine/core/log.h"
 #include "engine/render/graphics_device.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
 namespace {
+
+/// A picture of no more than this is sent whole even when the frame has sent all it should.
+constexpr std::size_t SMALL_PICTURE_BYTES = std::size_t{64} << 10;
 
 std::uint64_t NewRevision() {
     static std::atomic<std::uint64_t> last = 0;
@@ -46,6 +50,9 @@ void Texture::SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> 
     revision = NewRevision();
     if (uploaded) {
         uploaded->SetPixels(corner, size, rgba);
+    }
+    // Rows that are yet to be sent are sent from the bitmap, which must hold the new pixels too.
+    if (bitmap.IsEmpty()) {
         return;
     }
     for (int y = 0; y < size.y; ++y) {
@@ -68,6 +75,53 @@ void Texture::Preload() {
 
 DeviceTexture& Texture::On(GraphicsDevice& device) {
     const std::scoped_lock lock(mutex);
+    DecodeOrReport();
+    if (!bitmap.IsEmpty()) {
+        SendRows(device, bitmap.size.y - sentRows);
+    }
+    return *uploaded;
+}
+
+bool Texture::UploadSome(GraphicsDevice& device, std::size_t& budget) {
+    const std::scoped_lock lock(mutex);
+    DecodeOrReport();
+    if (bitmap.IsEmpty()) {
+        return true;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.size.x) * Bitmap::CHANNELS;
+    const auto left = static_cast<std::size_t>(bitmap.size.y - sentRows);
+    // A small picture costs next to nothing, and need not wait behind a large one.
+    const bool isSmall = rowBytes * left <= SMALL_PICTURE_BYTES;
+    if (budget == 0 && !isSmall) {
+        return false;
+    }
+    const auto rows = static_cast<int>(isSmall ? left : std::clamp(budget / rowBytes, std::size_t{1}, left));
+    SendRows(device, rows);
+    budget -= std::min(budget, rowBytes * static_cast<std::size_t>(rows));
+    return bitmap.IsEmpty();
+}
+
+void Texture::SendRows(GraphicsDevice& device, int rows) {
+    if (!uploaded || sentRows == 0) {
+        // A picture sent at once needs no second pass over its pixels.
+        uploaded = rows == bitmap.size.y ? device.Upload(bitmap) : device.Allocate(bitmap.size);
+        if (rows == bitmap.size.y) {
+            sentRows = bitmap.size.y;
+        }
+    }
+    if (sentRows < bitmap.size.y) {
+        const std::size_t rowBytes = static_cast<std::size_t>(bitmap.size.x) * Bitmap::CHANNELS;
+        uploaded->SetPixels({0, sentRows}, {bitmap.size.x, rows},
+                            std::span(bitmap.rgba).subspan(rowBytes * sentRows, rowBytes * rows));
+        sentRows += rows;
+    }
+    if (sentRows == bitmap.size.y) {
+        bitmap.rgba = std::vector<std::uint8_t>();
+        sentRows = 0;
+    }
+}
+
+void Texture::DecodeOrReport() {
     try {
         ChooseVariant();
         Decode();
@@ -75,12 +129,8 @@ DeviceTexture& Texture::On(GraphicsDevice& device) {
         Log().ReportFault(error.what());
         pendingFile.clear();
         bitmap = Bitmap::Blank({1, 1});
+        sentRows = 0;
     }
-    if (!bitmap.IsEmpty()) {
-        uploaded = device.Upload(bitmap);
-        bitmap.rgba = std::vector<std::uint8_t>();
-    }
-    return *uploaded;
 }
 
 void Texture::ChooseVariant() {
@@ -101,6 +151,7 @@ void Texture::Decode() {
     if (!pendingFile.empty()) {
         bitmap = Bitmap::ReadPng(pendingFile);
         pendingFile.clear();
+        sentRows = 0;
     }
 }
 

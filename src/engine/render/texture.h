@@ -43,8 +43,12 @@ public:
     /// Changes with the pixels. No two textures ever share one.
     std::uint64_t Revision() const { return revision; }
     /// The device's copy, which from then on is the only one. A file that cannot be decoded is reported as a fault,
-    /// once, and shows nothing.
+    /// once, and shows nothing. What UploadSome has not sent yet is sent now.
     DeviceTexture& On(GraphicsDevice& device);
+    /// Sends the device rows of pixels, no more than `budget` bytes of them unless a single row or the whole of a
+    /// small picture is larger, and takes what was sent from the budget. True once the device holds the whole picture.
+    /// A large picture thus reaches the device over several frames, and no frame waits for all of it.
+    bool UploadSome(GraphicsDevice& device, std::size_t& budget);
 
     /// Smallest first.
     std::vector<Variant> variants;
@@ -52,7 +56,11 @@ public:
 private:
     /// Moves on to a sharper variant when the screen has outgrown the present one.
     void ChooseVariant();
+    /// Reports a file that cannot be decoded.
+    void DecodeOrReport();
     void Decode();
+    /// Sends rows from `sentRows` on. Guarded.
+    void SendRows(GraphicsDevice& device, int rows);
 
     std::uint64_t revision;
     std::unique_ptr<DeviceTexture> uploaded;
@@ -62,7 +70,9 @@ private:
     const Variant* variant = nullptr;
     /// The file that has yet to be decoded.
     std::string pendingFile;
+    /// What the device is still to be sent, from row `sentRows` on; empty once it holds all of it.
     Bitmap bitmap;
+    int sentRows = 0;
 };
 
 } // namespace engine

@@ -39,6 +39,10 @@ std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
     return std::make_unique<Texture>(bitmap.size, bitmap.rgba.data());
 }
 
+std::unique_ptr<engine::DeviceTexture> Graphics::Allocate(Vec2i size) {
+    return std::make_unique<Texture>(size);
+}
+
 void Graphics::Show(const engine::Frame& frame) {
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -13,6 +13,7 @@ public:
     explicit Graphics(engine::Callback present);
 
     std::unique_ptr<engine::DeviceTexture> Upload(const engine::Bitmap& bitmap) override;
+    std::unique_ptr<engine::DeviceTexture> Allocate(engine::Vec2i size) override;
     void Show(const engine::Frame& frame) override;
 
     /// What the default framebuffer holds, made opaque.
