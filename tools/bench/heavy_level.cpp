@@ -6,6 +6,9 @@
 #include "bench/timing.h"
 #include "drive/answers.h"
 #include "drive/sight.h"
+#include "engine/core/jobs.h"
+#include "engine/core/per_run.h"
+#include "engine/core/scheduler.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "gameplay/effects/composition_blur_handler.h"
@@ -15,6 +18,10 @@
 #include "gameplay/picture/composition_container.h"
 #include "providers/adverts/full_screen_advert.h"
 #include "template/services/levels/level_service.h"
+
+#include <fmt/format.h>
+
+#include <set>
 
 namespace bench {
 namespace {
@@ -41,13 +48,48 @@ bool IsShowingTheAnswer() {
            !providers::FullScreenAdvert::Current();
 }
 
-/// What the frames of one stretch took: whole, and their logic alone; the heap allocations of that logic, and in how
-/// many frames they happened.
+/// How much the run has made so far of each kind of thing that a frame may create.
+struct Made {
+    std::size_t objects = Scenes().ObjectCount();
+    std::uint64_t tweens = MadeTweenCount();
+    std::uint64_t routines = PerRun<Scheduler>().AddedCount();
+    std::uint64_t work = Jobs().SentCount();
+
+    /// What `later` has made that this has not; objects only when there are more of them.
+    std::vector<std::string> NewIn(const Made& later) const {
+        std::vector<std::string> names;
+        const std::pair<bool, const char*> kinds[] = {{later.objects > objects, "objects"},
+                                                      {later.tweens > tweens, "tweens"},
+                                                      {later.routines > routines, "routines"},
+                                                      {later.work > work, "work-on-other-threads"}};
+        for (const auto& [isNew, name] : kinds) {
+            if (isNew) {
+                names.emplace_back(name);
+            }
+        }
+        return names;
+    }
+};
+
+/// Heap allocations of frames' logic, and in how many frames they happened.
+struct Allocations {
+    std::size_t count = 0;
+    std::size_t frames = 0;
+
+    void Add(std::size_t allocations) {
+        count += allocations;
+        frames += allocations > 0 ? 1 : 0;
+    }
+};
+
+/// What the frames of one stretch took: whole, and their logic alone; the allocations of that logic, kept apart for
+/// the frames that created something, and what those created.
 struct Stretch {
     std::vector<double> frames;
     std::vector<double> logic;
-    std::size_t allocations = 0;
-    std::size_t framesAllocating = 0;
+    Allocations atRest;
+    Allocations creating;
+    std::set<std::string> created;
     std::size_t mostBatches = 0;
     std::size_t mostParticles = 0;
 };
@@ -55,13 +97,15 @@ struct Stretch {
 /// Times each frame that the player runs into `stretch`, drawing every one of them afresh.
 void TimeFrames(drive::Session& session, FinishingDevice& device, Stretch& stretch) {
     session.player.runFrame = [&device, &stretch](double seconds) {
+        const Made before;
         const double start = MonotonicSeconds();
         const std::size_t allocationsBefore = AllocationCount();
         App().Tick(seconds);
         const std::size_t allocations = AllocationCount() - allocationsBefore;
         const double thought = MonotonicSeconds();
-        stretch.allocations += allocations;
-        stretch.framesAllocating += allocations > 0 ? 1 : 0;
+        const std::vector<std::string> created = before.NewIn(Made());
+        (created.empty() ? stretch.atRest : stretch.creating).Add(allocations);
+        stretch.created.insert(created.begin(), created.end());
         Rendering().Invalidate();
         Rendering().Draw(device);
         stretch.frames.push_back(MonotonicSeconds() - start);
@@ -142,7 +186,9 @@ void MeasureHeavyLevel(const ChildOptions& options) {
     TimeFrames(*session, device, quiet);
     session->player.Wait(stretchSeconds);
     Report("quiet-logic", Median(quiet.logic));
-    Report("allocations", quiet.allocations, quiet.framesAllocating, quiet.frames.size());
+    Report("allocations", quiet.atRest.count, quiet.atRest.frames, quiet.frames.size());
+    Report("creating", quiet.creating.count, quiet.creating.frames,
+           quiet.created.empty() ? "-" : fmt::format("{}", fmt::join(quiet.created, ",")));
     session->Quit();
 }
 

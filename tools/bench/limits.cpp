@@ -19,18 +19,21 @@ std::string Figure(const Table::Bound& bound, double value) {
     return fmt::format("{:.3g} {}", value, bound.unit);
 }
 
-} // namespace
-
-void Table::Ratio(std::string what, double ratio, double limit, std::optional<Bound> alsoCounted) {
-    Row row{std::move(what), {{"×", ratio, limit}}};
-    if (alsoCounted) {
-        row.bounds.push_back(*alsoCounted);
+std::string Spread(const Table::Bound& bound) {
+    if (!bound.spread) {
+        return {};
     }
-    rows.push_back(std::move(row));
+    return fmt::format(" ({:.3g}–{:.3g})", bound.spread->first, bound.spread->second);
 }
 
-void Table::Count(std::string what, const Bound& first, const Bound& second) {
-    rows.push_back({std::move(what), {first, second}});
+} // namespace
+
+void Table::Add(std::string what, std::vector<Bound> bounds) {
+    rows.push_back({std::move(what), std::move(bounds)});
+}
+
+void Table::Note(std::string text) {
+    rows.push_back({"  " + std::move(text), {}});
 }
 
 bool Table::IsAnyMissed() const {
@@ -38,15 +41,19 @@ bool Table::IsAnyMissed() const {
 }
 
 void Table::Print(std::ostream& out) const {
-    out << fmt::format("{:<72} {:<48} {:<40}\n", "what", "figure", "limit");
+    out << fmt::format("{:<72} {:<64} {:<40}\n", "what", "figure (lowest–highest)", "limit");
     for (const Row& row : rows) {
+        if (row.bounds.empty()) {
+            out << row.what << '\n';
+            continue;
+        }
         std::vector<std::string> figures;
         std::vector<std::string> limits;
         for (const Bound& bound : row.bounds) {
-            figures.push_back(Figure(bound, bound.figure) + bound.note);
+            figures.push_back(Figure(bound, bound.figure) + Spread(bound) + bound.note);
             limits.push_back("≤ " + Figure(bound, bound.limit));
         }
-        // The two columns are counted in characters, and "×" and "≤" take two bytes each.
+        // The columns are counted in characters, and "×", "≤" and "–" take more than a byte each.
         const std::string figure = fmt::format("{}", fmt::join(figures, ", "));
         const std::string limit = fmt::format("{}", fmt::join(limits, ", "));
         const auto padding = [](const std::string& text, std::size_t width) {
@@ -54,7 +61,7 @@ void Table::Print(std::ostream& out) const {
                 static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xc0) == 0x80; }));
             return std::string(width > text.size() - wide ? width - (text.size() - wide) : 1, ' ');
         };
-        out << row.what << padding(row.what, 73) << figure << padding(figure, 49) << limit << padding(limit, 41)
+        out << row.what << padding(row.what, 73) << figure << padding(figure, 65) << limit << padding(limit, 41)
             << (std::ranges::all_of(row.bounds, IsMet) ? "pass" : "miss") << '\n';
     }
 }

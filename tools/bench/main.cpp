@@ -4,18 +4,22 @@
 #include "bench/child_process.h"
 #include "bench/children.h"
 #include "bench/limits.h"
+#include "bench/timing.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 namespace {
 
 using namespace bench;
 
 constexpr int LAUNCHES = 3;
+/// One run swings with whatever else the machine does; the median of three does much less.
+constexpr int RUNS = 3;
 
 const std::map<std::string, void (*)(const ChildOptions&)> CHILDREN{
     {"reference", MeasureReferenceScene}, {"launch", MeasureLaunch},     {"levels", MeasureLevels},
@@ -61,12 +65,23 @@ int HeaviestLevel(const ChildResult& levels) {
     return heaviest;
 }
 
-int Measure(const ChildOptions& options, bool isChecking) {
+/// The figures of one run of every child, by name, and the words that go with them.
+struct Run {
+    std::map<std::string, double> figures;
+    std::string heavyName;
+    std::string created;
+    std::size_t levelCount = 0;
+};
+
+Run MeasureOnce(const ChildOptions& options) {
+    Run run;
+    std::map<std::string, double>& figure = run.figures;
     const ChildResult bare = RunChild(BareLoop(), {std::to_string(options.frames)});
     const double bareFrame = bare.Number("frame");
     const double bareLaunch = LaunchSeconds(bare, [] { return RunChild(BareLoop(), {"1"}); });
-    std::cout << fmt::format("The bare loop: {:.2f} ms a frame, {:.3f} s to its first frame, {:.0f} MiB.\n\n",
-                             bareFrame * 1e3, bareLaunch, bare.peakMebibytes);
+    figure["bare-frame"] = bareFrame;
+    figure["bare-launch"] = bareLaunch;
+    figure["bare-memory"] = bare.peakMebibytes;
 
     const ChildResult reference = RunOwnChild("reference", options);
     const ChildResult launch = RunOwnChild("launch", options);
@@ -78,33 +93,99 @@ int Measure(const ChildOptions& options, bool isChecking) {
     const ChildResult still = RunOwnChild("still", options);
     const ChildResult scaling = RunOwnChild("scaling", options);
 
-    double worstScaling = 0;
-    std::string worstKind;
+    figure["reference"] = reference.Number("frame") / bareFrame;
+    figure["heavy"] = heavy.Number("frame") / bareFrame;
+    figure["batches"] = heavy.Number("batches");
+    figure["blur"] = heavy.Number("blur") / bareFrame;
+    figure["logic"] = heavy.Number("logic") / bareFrame;
+    figure["allocations"] = heavy.Number("allocations", 0);
+    figure["allocating-frames"] = heavy.Number("allocations", 1);
+    figure["quiet-frames"] = heavy.Number("allocations", 2);
+    figure["creating-allocations"] = heavy.Number("creating", 0);
+    figure["creating-frames"] = heavy.Number("creating", 1);
+    figure["change"] = levels.Number("change") / bareFrame;
+    figure["change-logic"] = levels.Number("change", 1) / bareFrame;
+    figure["still-drawn"] = still.Number("drawn");
+    figure["still-core"] = still.Number("core") * 100;
+    figure["launch"] = gameLaunch / bareLaunch;
+    figure["memory"] = levels.peakMebibytes / bare.peakMebibytes;
+    figure["memory-mebibytes"] = levels.peakMebibytes;
     for (const std::string kind : {"objects", "tweens", "routines"}) {
-        const double ratio = scaling.Number(kind, 1) / scaling.Number(kind, 0);
-        if (ratio > worstScaling) {
+        figure["scaling-" + kind] = scaling.Number(kind, 1) / scaling.Number(kind, 0);
+    }
+    run.heavyName = heavy.Values("name").at(0);
+    run.created = heavy.Values("creating").at(2);
+    run.levelCount = levels.lines.count("level");
+    return run;
+}
+
+/// Each figure's median over the runs, and the lowest and highest beside it.
+class Summary {
+public:
+    explicit Summary(const std::vector<Run>& runs) : runs(runs) {}
+
+    Table::Bound Bound(const std::string& name, std::string unit, double limit, std::string note = {}) const {
+        std::vector<double> values;
+        for (const Run& run : runs) {
+            values.push_back(run.figures.at(name));
+        }
+        const auto [lowest, highest] = std::ranges::minmax(values);
+        return {std::move(unit), Median(values), limit, std::move(note), {{lowest, highest}}};
+    }
+    double Figure(const std::string& name) const { return Bound(name, "", 0).figure; }
+
+private:
+    const std::vector<Run>& runs;
+};
+
+int Measure(const ChildOptions& options, int runCount, bool isChecking) {
+    std::vector<Run> runs;
+    for (int run = 0; run < runCount; ++run) {
+        runs.push_back(MeasureOnce(options));
+    }
+    const Summary summary(runs);
+    std::cout << fmt::format("The bare loop: {:.2f} ms a frame, {:.3f} s to its first frame, {:.0f} MiB; the median of "
+                             "{} runs, each figure below too, with the lowest and highest in brackets.\n\n",
+                             summary.Figure("bare-frame") * 1e3, summary.Figure("bare-launch"),
+                             summary.Figure("bare-memory"), runs.size());
+
+    std::string worstKind;
+    double worstScaling = -1;
+    for (const std::string kind : {"objects", "tweens", "routines"}) {
+        if (const double ratio = summary.Figure("scaling-" + kind); ratio > worstScaling) {
             worstScaling = ratio;
             worstKind = kind;
         }
     }
+    std::set<std::string> created;
+    for (const Run& run : runs) {
+        if (run.created != "-") {
+            created.insert(run.created);
+        }
+    }
+    const auto frames = static_cast<int>(summary.Figure("quiet-frames"));
 
     Table table;
-    table.Ratio("the reference frame as scene objects in our engine", reference.Number("frame") / bareFrame, 1.05);
-    table.Ratio(fmt::format("the heaviest level ({}), zoomed, with lens and particles", heavy.Values("name").at(0)),
-                heavy.Number("frame") / bareFrame, 2, Table::Bound{"draw calls", heavy.Number("batches"), 30});
-    table.Ratio("the same while the blur animates", heavy.Number("blur") / bareFrame, 3);
-    const std::vector<std::string>& allocations = heavy.Values("allocations");
-    table.Ratio("a frame's logic in that level, without drawing; allocations at rest",
-                heavy.Number("logic") / bareFrame, 0.03,
-                Table::Bound{"allocations", std::stod(allocations.at(0)), 0,
-                             fmt::format(" in {} of {} frames", allocations.at(1), allocations.at(2))});
-    table.Ratio("the longest frame during a level change", levels.Number("change") / bareFrame, 5);
-    table.Count("a screen on which nothing moves", {"frames drawn", still.Number("drawn"), 0},
-                {"% of a core", still.Number("core") * 100, 2});
-    table.Ratio("launch to the first frame", gameLaunch / bareLaunch, 1.5);
-    table.Ratio(fmt::format("peak memory over {} levels", levels.lines.count("level")),
-                levels.peakMebibytes / bare.peakMebibytes, 2);
-    table.Ratio(fmt::format("ten times the objects, tweens or routines (worst: {})", worstKind), worstScaling, 12);
+    table.Add("the reference frame as scene objects in our engine", {summary.Bound("reference", "×", 1.05)});
+    table.Add(fmt::format("the heaviest level ({}), zoomed, with lens and particles", runs.front().heavyName),
+              {summary.Bound("heavy", "×", 2), summary.Bound("batches", "draw calls", 30)});
+    table.Add("the same while the blur animates", {summary.Bound("blur", "×", 3)});
+    table.Add("a frame's logic in that level, without drawing; allocations at rest",
+              {summary.Bound("logic", "×", 0.03),
+               summary.Bound("allocations", "allocations", 0,
+                             fmt::format(" in {} of {} frames", summary.Figure("allocating-frames"), frames))});
+    table.Note(fmt::format("frames that created something ({}): {} allocations in {} of {} frames",
+                           created.empty() ? "none" : fmt::format("{}", fmt::join(created, "; ")),
+                           summary.Figure("creating-allocations"), summary.Figure("creating-frames"), frames));
+    table.Add("the longest frame during a level change", {summary.Bound("change", "×", 5)});
+    table.Note(fmt::format("of which logic: {:.3g} ×", summary.Figure("change-logic")));
+    table.Add("a screen on which nothing moves",
+              {summary.Bound("still-drawn", "frames drawn", 0), summary.Bound("still-core", "% of a core", 2)});
+    table.Add("launch to the first frame", {summary.Bound("launch", "×", 1.5)});
+    table.Add(fmt::format("peak memory over {} levels", runs.front().levelCount), {summary.Bound("memory", "×", 2)});
+    table.Note(fmt::format("{:.0f} MiB", summary.Figure("memory-mebibytes")));
+    table.Add(fmt::format("ten times the objects, tweens or routines (worst: {})", worstKind),
+              {summary.Bound("scaling-" + worstKind, "×", 12)});
     table.Print(std::cout);
     return isChecking && table.IsAnyMissed() ? 1 : 0;
 }
@@ -114,10 +195,13 @@ int Measure(const ChildOptions& options, bool isChecking) {
 int main(int argc, char** argv) {
     CLI::App commandLine("Measures Look Closer's speed and memory beside a bare loop's, with no display.", "bench");
     bool isChecking = false;
+    int runCount = RUNS;
     ChildOptions options;
     std::string child;
     commandLine.add_flag("--check", isChecking, "Exits with 1 when a figure misses its limit");
     commandLine.add_option("--frames", options.frames, "How many frames each timed state lasts (300)")
+        ->check(CLI::PositiveNumber);
+    commandLine.add_option("--runs", runCount, "How many runs each figure is the median of (3)")
         ->check(CLI::PositiveNumber);
     commandLine.add_option("--levels", options.levels, "How many levels to play through, from the first (all)")
         ->check(CLI::NonNegativeNumber);
@@ -130,7 +214,7 @@ int main(int argc, char** argv) {
             CHILDREN.at(child)(options);
             return 0;
         }
-        return Measure(options, isChecking);
+        return Measure(options, runCount, isChecking);
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';
         return 2;

@@ -27,6 +27,7 @@ JobQueue::~JobQueue() {
 }
 
 void JobQueue::Run(const Owner* owner, std::function<void(std::stop_token)> work, Callback then) {
+    ++sent;
     const std::shared_ptr<Job> job = jobs.emplace_back(std::make_shared<Job>());
     job->owner = owner->Life();
     job->work = std::move(work);

@@ -25,6 +25,8 @@ public:
     void Post(Lifetime life, Callback call);
 
     void Deliver();
+    /// Work sent to other threads since the run began.
+    std::uint64_t SentCount() const { return sent; }
     /// Asks all work to stop and drops the results. It waits for the work to end, but, unless results are waited
     /// for, not longer than ABANDON_SECONDS: work that is stuck outside, on a server or a pipe that never answers,
     /// is left to end on its own.
@@ -36,6 +38,7 @@ private:
     struct Job;
 
     bool waitsForResults;
+    std::uint64_t sent = 0;
     std::list<std::shared_ptr<Job>> jobs;
     std::mutex postedMutex;
     std::vector<std::pair<Lifetime, Callback>> posted;

@@ -33,12 +33,18 @@ private:
 /// Resumes routines in the order in which they were started.
 class Scheduler {
 public:
-    void Add(std::shared_ptr<Fiber> fiber) { fibers.push_back(std::move(fiber)); }
+    void Add(std::shared_ptr<Fiber> fiber) {
+        fibers.push_back(std::move(fiber));
+        ++added;
+    }
     void Resume(Wait::Phase phase);
     std::size_t Count() const { return fibers.size(); }
+    /// Routines started since the run began.
+    std::uint64_t AddedCount() const { return added; }
 
 private:
     std::vector<std::shared_ptr<Fiber>> fibers;
+    std::uint64_t added = 0;
 };
 
 } // namespace engine

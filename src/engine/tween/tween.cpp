@@ -80,4 +80,8 @@ std::size_t ActiveTweenCount() {
     return PerRun<TweenRunner>().ActiveCount();
 }
 
+std::uint64_t MadeTweenCount() {
+    return PerRun<TweenRunner>().AddedCount();
+}
+
 } // namespace engine

@@ -98,6 +98,8 @@ int KillTweensOf(const Owner* target, Finish finish = Finish::No);
 void ReserveTweens(std::size_t tweens, std::size_t sequences);
 /// Running tweens and sequences, not counting those inside a sequence.
 std::size_t ActiveTweenCount();
+/// Tweens and sequences made since the run began, for telling a frame that starts one from a frame that does not.
+std::uint64_t MadeTweenCount();
 
 /// Animates a float, double, Vec2, Vec3 or Color that belongs to `owner`: `TweenValue<float>(this, get, set, 4, 1)`.
 template <class T>

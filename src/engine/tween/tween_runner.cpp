@@ -10,6 +10,7 @@ bool IsRunning(const TweenState& tween) {
 } // namespace
 
 Tween TweenRunner::Add(std::shared_ptr<TweenState> tween) {
+    ++added;
     return Tween(tweens.emplace_back(std::move(tween)));
 }
 

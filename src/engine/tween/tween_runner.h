@@ -14,10 +14,13 @@ public:
     int KillWhere(FunctionRef<bool(const TweenState&)> matches, Finish finish);
     void Reserve(std::size_t count) { tweens.reserve(count); }
     std::size_t ActiveCount() const;
+    /// Tweens and sequences added since the run began.
+    std::uint64_t AddedCount() const { return added; }
 
 private:
     /// Entries leave only at the end of Advance, so a walk by index survives any callback.
     std::vector<std::shared_ptr<TweenState>> tweens;
+    std::uint64_t added = 0;
 };
 
 } // namespace engine
