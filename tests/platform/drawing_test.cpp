@@ -306,6 +306,28 @@ TEST_F(Drawing, WhatMovesBehindAnOpaqueScreenDrawsNoFrame) {
     ExpectPixels({{{100, 100}, BLUE}, {{SCREEN.x - 1, 100}, BLACK}});
 }
 
+TEST_F(Drawing, APictureFromAFileIsDecodedOnAnotherThreadAndInByTheNextFixedStep) {
+    options.contentFolder = dataFolder.Path();
+    Quit();
+    std::filesystem::create_directory_symlink(support::ContentFolder() + "/settings", dataFolder.Path() + "/settings");
+    Bitmap{{1, 1}, {0, 255, 0, 255}}.WritePng(dataFolder.Path() + "/green.png");
+    Launch();
+    Assets().Define("picture", R"({"type": "Texture", "variants": [{"file": "green.png"}]})");
+    solid->texture = Assets().Load<Texture>("picture");
+    Fill(WHITE);
+
+    auto& graphics = static_cast<platform::gl::Graphics&>(window.Graphics());
+    Rendering().Draw(graphics);
+    EXPECT_EQ(Rendering().PicturesComing(), 1U);
+    shot = graphics.ReadPixels(SCREEN);
+    EXPECT_EQ(At(5, 5), BLACK);
+    Step();
+    Rendering().Draw(graphics);
+    EXPECT_EQ(Rendering().PicturesComing(), 0U);
+    shot = graphics.ReadPixels(SCREEN);
+    EXPECT_EQ(At(5, 5), GREEN);
+}
+
 TEST_F(Drawing, TakesTheVariantThatTheScreenNeedsAndReportsABrokenOneOnce) {
     options.contentFolder = dataFolder.Path();
     Quit();

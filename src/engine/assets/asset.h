@@ -2,11 +2,13 @@
 
 #include "engine/data/fields.h"
 
+#include <memory>
+
 namespace engine {
 
 /// Shared data with a name: a file `{"type": "Sprite", ...}`, or such a record with a "name" inside another file.
-/// It stays loaded for as long as someone holds it.
-class Asset {
+/// It stays loaded for as long as someone holds it, and work on other threads may hold it too.
+class Asset : public std::enable_shared_from_this<Asset> {
 public:
     virtual ~Asset() = default;
 

@@ -20,11 +20,15 @@ const DrawList& Renderer::Record() {
     return recorded;
 }
 
-void Renderer::Draw(GraphicsDevice& device, std::size_t uploadBudget) {
+void Renderer::Draw(GraphicsDevice& device, bool isWhole) {
     // Leaving a picture out can bring to light others that the device lacks, which are sent or left out in turn.
     lacking.clear();
     Record();
-    while (SendPictures(device, uploadBudget)) {
+    std::size_t budget = UPLOAD_BYTES_PER_FRAME;
+    if (isWhole) {
+        SendAllPictures(device);
+    }
+    while (!isWhole && SendPictures(device, budget)) {
         recorded.LeaveOut(&lacking);
         Record();
         recorded.LeaveOut(nullptr);
@@ -72,6 +76,14 @@ bool Renderer::SendPictures(GraphicsDevice& device, std::size_t& budget) {
         }
     }
     return lacking.size() > lackedBefore;
+}
+
+void Renderer::SendAllPictures(GraphicsDevice& device) {
+    for (const DrawList::Shape& shape : recorded.Shapes()) {
+        if (shape.surface.texture) {
+            shape.surface.texture->On(device);
+        }
+    }
 }
 
 Renderer& Rendering() {

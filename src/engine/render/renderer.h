@@ -15,10 +15,10 @@ public:
     const DrawList& Record();
     /// Shows the scene as it stands, unless that is what the device shows already. A run draws on one device only.
     /// A picture that the device does not yet hold whole is sent over several frames, and left out until then.
-    void Draw(GraphicsDevice& device) { Draw(device, UPLOAD_BYTES_PER_FRAME); }
+    void Draw(GraphicsDevice& device) { Draw(device, false); }
     /// Draws with every picture, sending at once all that the device lacks: for a screenshot, which is taken of
     /// the scene as it stands whether or not frames were drawn before it.
-    void DrawWhole(GraphicsDevice& device) { Draw(device, SIZE_MAX); }
+    void DrawWhole(GraphicsDevice& device) { Draw(device, true); }
     /// The device has lost its picture, so the next one is drawn in any case.
     void Invalidate() { shown.Restart({}, {}); }
 
@@ -42,12 +42,14 @@ private:
     /// software, so that a new level's pictures come in over a few frames of the loading spotlight and stall none.
     static constexpr std::size_t UPLOAD_BYTES_PER_FRAME = std::size_t{3} << 19;
 
-    void Draw(GraphicsDevice& device, std::size_t uploadBudget);
+    void Draw(GraphicsDevice& device, bool isWhole);
     void Gather();
     void RecordPass(const Camera* camera);
     /// Sends the device some of the pictures of the recorded shapes that it lacks, out of `budget`. True when it
     /// found one more that is not yet whole, which the frame must then be recorded without.
     bool SendPictures(GraphicsDevice& device, std::size_t& budget);
+    /// Sends all of them at once, decoding any file still to be decoded.
+    void SendAllPictures(GraphicsDevice& device);
 
     std::vector<const Camera*> cameras;
     std::vector<Entry> drawables;

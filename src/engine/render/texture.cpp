@@ -1,7 +1,9 @@
 #include "engine/render/texture.h"
 
+#include "engine/application.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/device.h"
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics_device.h"
 
@@ -84,6 +86,19 @@ DeviceTexture& Texture::On(GraphicsDevice& device) {
 
 bool Texture::UploadSome(GraphicsDevice& device, std::size_t& budget) {
     const std::scoped_lock lock(mutex);
+    if (isDecoding) {
+        return false;
+    }
+    if (decodingError.empty() && !variants.empty()) {
+        try {
+            ChooseVariant();
+        } catch (const DataError&) {
+            // Reported below.
+        }
+        if (!pendingFile.empty() && StartDecoding()) {
+            return false;
+        }
+    }
     DecodeOrReport();
     if (bitmap.IsEmpty()) {
         return true;
@@ -121,8 +136,38 @@ void Texture::SendRows(GraphicsDevice& device, int rows) {
     }
 }
 
+bool Texture::StartDecoding() {
+    const auto self = std::static_pointer_cast<Texture>(weak_from_this().lock());
+    if (!self) {
+        return false;
+    }
+    isDecoding = true;
+    Jobs().Run(&App(), [self, file = pendingFile](std::stop_token) {
+        Bitmap decoded;
+        std::string error;
+        try {
+            decoded = Bitmap::ReadPng(file);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        const std::scoped_lock lock(self->mutex);
+        self->isDecoding = false;
+        // A sharper variant may have been chosen meanwhile, or the file decoded here for a screenshot.
+        if (self->pendingFile == file) {
+            self->bitmap = std::move(decoded);
+            self->decodingError = std::move(error);
+            self->pendingFile.clear();
+            self->sentRows = 0;
+        }
+    });
+    return true;
+}
+
 void Texture::DecodeOrReport() {
     try {
+        if (!decodingError.empty()) {
+            throw DataError(std::exchange(decodingError, {}));
+        }
         ChooseVariant();
         Decode();
     } catch (const DataError& error) {

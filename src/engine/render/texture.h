@@ -47,7 +47,8 @@ public:
     DeviceTexture& On(GraphicsDevice& device);
     /// Sends the device rows of pixels, no more than `budget` bytes of them unless a single row or the whole of a
     /// small picture is larger, and takes what was sent from the budget. True once the device holds the whole picture.
-    /// A large picture thus reaches the device over several frames, and no frame waits for all of it.
+    /// A large picture thus reaches the device over several frames, and no frame waits for all of it. A file that is
+    /// still to be decoded is decoded on another thread first, when the texture is shared.
     bool UploadSome(GraphicsDevice& device, std::size_t& budget);
 
     /// Smallest first.
@@ -58,6 +59,8 @@ private:
     void ChooseVariant();
     /// Reports a file that cannot be decoded.
     void DecodeOrReport();
+    /// Decodes the pending file on another thread. False when it cannot, since nobody shares the texture.
+    bool StartDecoding();
     void Decode();
     /// Sends rows from `sentRows` on. Guarded.
     void SendRows(GraphicsDevice& device, int rows);
@@ -73,6 +76,9 @@ private:
     /// What the device is still to be sent, from row `sentRows` on; empty once it holds all of it.
     Bitmap bitmap;
     int sentRows = 0;
+    bool isDecoding = false;
+    /// Why the file decoded on another thread could not be; reported on this one.
+    std::string decodingError;
 };
 
 } // namespace engine

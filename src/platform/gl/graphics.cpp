@@ -36,11 +36,18 @@ Graphics::Graphics(engine::Callback presentFrame) : present(std::move(presentFra
 }
 
 std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
-    return std::make_unique<Texture>(bitmap.size, bitmap.rgba.data());
+    if (std::unique_ptr<Texture> texture = pool->Take(bitmap.size)) {
+        texture->SetPixels({}, bitmap.size, bitmap.rgba);
+        return texture;
+    }
+    return std::make_unique<Texture>(bitmap.size, bitmap.rgba.data(), pool);
 }
 
 std::unique_ptr<engine::DeviceTexture> Graphics::Allocate(Vec2i size) {
-    return std::make_unique<Texture>(size);
+    if (std::unique_ptr<Texture> texture = pool->Take(size)) {
+        return texture;
+    }
+    return std::make_unique<Texture>(size, nullptr, pool);
 }
 
 void Graphics::Show(const engine::Frame& frame) {

@@ -35,6 +35,7 @@ private:
     engine::Callback present;
     BufferHandle vertices;
     SpriteShader shader;
+    std::shared_ptr<TexturePool> pool = std::make_shared<TexturePool>();
     std::optional<Blur> screenBlur;
     std::optional<Blur> textureBlur;
     KeptBlur kept;

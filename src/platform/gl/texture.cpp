@@ -1,5 +1,6 @@
 #include "platform/gl/texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::gl {
@@ -8,10 +9,44 @@ namespace {
 /// In smaller mipmaps the sprites of an atlas would run into each other.
 constexpr GLint LAST_LEVEL = 3;
 
+/// Smaller textures are quick to make. Larger ones are kept up to a level's worth of pictures.
+constexpr std::size_t LEAST_KEPT_BYTES = std::size_t{1} << 20;
+constexpr std::size_t MOST_KEPT_BYTES = std::size_t{24} << 20;
+
+std::size_t BytesOf(engine::Vec2i size) {
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * engine::Bitmap::CHANNELS;
+}
+
 } // namespace
 
-Texture::Texture(engine::Vec2i pixelSize, const std::uint8_t* rgba) : size(pixelSize) {
-    glBindTexture(GL_TEXTURE_2D, name);
+std::unique_ptr<Texture> TexturePool::Take(engine::Vec2i size) {
+    const auto found = std::ranges::find(kept, size, &Kept::size);
+    if (found == kept.end()) {
+        return nullptr;
+    }
+    Kept taken = std::move(*found);
+    kept.erase(found);
+    bytes -= BytesOf(size);
+    return std::unique_ptr<Texture>(new Texture(taken, shared_from_this()));
+}
+
+bool TexturePool::Keep(Kept& texture) {
+    const std::size_t size = BytesOf(texture.size);
+    if (size < LEAST_KEPT_BYTES || bytes + size > MOST_KEPT_BYTES) {
+        return false;
+    }
+    bytes += size;
+    kept.push_back(std::move(texture));
+    return true;
+}
+
+Texture::Texture(TexturePool::Kept& kept, std::shared_ptr<TexturePool> keeper)
+    : name(std::move(kept.name)), pool(std::move(keeper)), size(kept.size), minifyingFilter(kept.minifyingFilter),
+      hasMipmaps(kept.hasMipmaps) {}
+
+Texture::Texture(engine::Vec2i pixelSize, const std::uint8_t* rgba, std::shared_ptr<TexturePool> keeper)
+    : name(std::make_unique<TextureHandle>()), pool(std::move(keeper)), size(pixelSize) {
+    glBindTexture(GL_TEXTURE_2D, *name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_LEVEL);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -19,15 +54,24 @@ Texture::Texture(engine::Vec2i pixelSize, const std::uint8_t* rgba) : size(pixel
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+Texture::~Texture() {
+    if (pool) {
+        TexturePool::Kept kept{size, std::move(name), hasMipmaps, minifyingFilter};
+        if (!pool->Keep(kept)) {
+            name = std::move(kept.name);
+        }
+    }
+}
+
 void Texture::SetPixels(engine::Vec2i corner, engine::Vec2i blockSize, std::span<const std::uint8_t> rgba) {
-    glBindTexture(GL_TEXTURE_2D, name);
+    glBindTexture(GL_TEXTURE_2D, *name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, blockSize.x, blockSize.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     rgba.data());
     hasMipmaps = false;
 }
 
 void Texture::Bind(float texturePerPixel) {
-    glBindTexture(GL_TEXTURE_2D, name);
+    glBindTexture(GL_TEXTURE_2D, *name);
     const float texelsPerPixel = texturePerPixel * static_cast<float>(size.x) * static_cast<float>(size.y);
     const bool needsMipmaps = std::log2(texelsPerPixel) / 2 + LEVEL_BIAS > 0.5f;
     if (needsMipmaps && !hasMipmaps) {
@@ -41,7 +85,7 @@ void Texture::Bind(float texturePerPixel) {
 }
 
 void Texture::AttachTo(GLenum target) const {
-    glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *name, 0);
 }
 
 } // namespace platform::gl

@@ -3,13 +3,46 @@
 #include "engine/render/graphics_device.h"
 #include "platform/gl/handle.h"
 
+#include <memory>
+#include <vector>
+
 namespace platform::gl {
+
+class Texture;
+
+/// Large textures that were let go, kept for the next one of the same size: a renderer in software takes longer to
+/// make a large texture than to fill it, and a new level's pictures mostly have the sizes of the last one's.
+class TexturePool : public std::enable_shared_from_this<TexturePool> {
+public:
+    /// One of that size, if it holds one.
+    std::unique_ptr<Texture> Take(engine::Vec2i size);
+
+private:
+    friend class Texture;
+
+    struct Kept {
+        engine::Vec2i size;
+        std::unique_ptr<TextureHandle> name;
+        bool hasMipmaps = false;
+        GLint minifyingFilter = GL_LINEAR;
+    };
+
+    /// False when it is too small to be worth keeping, or the pool is full.
+    bool Keep(Kept& texture);
+
+    std::vector<Kept> kept;
+    std::size_t bytes = 0;
+};
 
 /// A GL texture. Mipmaps cost memory and slow down every lookup, so it has and uses them only when drawn small.
 class Texture final : public engine::DeviceTexture {
 public:
-    /// Without pixels, its content is undefined.
-    explicit Texture(engine::Vec2i size, const std::uint8_t* rgba = nullptr);
+    /// Without pixels, its content is undefined. With a pool, it goes there when it is let go.
+    explicit Texture(engine::Vec2i size, const std::uint8_t* rgba = nullptr,
+                     std::shared_ptr<TexturePool> pool = nullptr);
+    ~Texture() override;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     void SetPixels(engine::Vec2i corner, engine::Vec2i blockSize, std::span<const std::uint8_t> rgba) override;
 
@@ -24,7 +57,12 @@ public:
     static constexpr float LEVEL_BIAS = -0.4f;
 
 private:
-    TextureHandle name;
+    friend class TexturePool;
+
+    Texture(TexturePool::Kept& kept, std::shared_ptr<TexturePool> pool);
+
+    std::unique_ptr<TextureHandle> name;
+    std::shared_ptr<TexturePool> pool;
     engine::Vec2i size;
     GLint minifyingFilter = GL_LINEAR;
     bool hasMipmaps = false;
