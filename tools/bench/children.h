@@ -14,7 +14,8 @@ struct ChildOptions {
 
 /// The reference frame as scene objects: "frame" is the median time of one.
 void MeasureReferenceScene(const ChildOptions& options);
-/// A new player's start: "first-frame" is when the first frame of the game had been drawn.
+/// A new player's start: "first-frame" is when the first frame of the game that shows all its pictures had been
+/// drawn.
 void MeasureLaunch(const ChildOptions& options);
 /// Plays through the levels, drawing every frame: "level" with each one's draw calls, lens and memory held after
 /// it, and "change" with

@@ -27,6 +27,8 @@ constexpr double SETTLING_SECONDS = 5;
 constexpr float STILL_SECONDS = 2;
 /// The window's first events make the loop draw once.
 constexpr float LOOP_STARTS_WITHIN_SECONDS = 0.5f;
+/// Long enough for the pictures of the first frame to be decoded and sent, a few frames' worth each.
+constexpr double PICTURES_COME_WITHIN_SECONDS = 5;
 /// An interstitial comes this soon after the answer that earns it.
 constexpr double ADVERT_DELAY_SECONDS = 3;
 
@@ -61,6 +63,10 @@ Routine MeasureThenQuit(Stillness& stillness) {
 
 void MeasureLaunch(const ChildOptions&) {
     GameSession session(true, true);
+    // The first frame counts once it shows every picture: the frames before it leave out those still coming.
+    if (!session->player.WaitUntil([] { return Rendering().PicturesComing() == 0; }, PICTURES_COME_WITHIN_SECONDS)) {
+        throw std::runtime_error("the first frame's pictures never came");
+    }
     FinishDrawing();
     Report("first-frame", MonotonicSeconds());
     Report("drawn", Rendering().FramesDrawn());

@@ -51,6 +51,7 @@ std::unique_ptr<engine::DeviceTexture> Graphics::Allocate(Vec2i size) {
 }
 
 void Graphics::Show(const engine::Frame& frame) {
+    pool->Expire();
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(frame.vertices).size_bytes()),

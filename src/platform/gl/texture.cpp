@@ -9,9 +9,12 @@ namespace {
 /// In smaller mipmaps the sprites of an atlas would run into each other.
 constexpr GLint LAST_LEVEL = 3;
 
-/// Smaller textures are quick to make. Larger ones are kept up to a level's worth of pictures.
+/// Smaller textures are quick to make. Larger ones are kept up to about one picture, and only for as long as a level
+/// change takes, so that they take the place of those of the level before and add nothing to what the game holds at
+/// its peak.
 constexpr std::size_t LEAST_KEPT_BYTES = std::size_t{1} << 20;
-constexpr std::size_t MOST_KEPT_BYTES = std::size_t{24} << 20;
+constexpr std::size_t MOST_KEPT_BYTES = std::size_t{10} << 20;
+constexpr std::size_t KEPT_FRAMES = 120;
 
 std::size_t BytesOf(engine::Vec2i size) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * engine::Bitmap::CHANNELS;
@@ -30,12 +33,22 @@ std::unique_ptr<Texture> TexturePool::Take(engine::Vec2i size) {
     return std::unique_ptr<Texture>(new Texture(taken, shared_from_this()));
 }
 
+void TexturePool::Expire() {
+    ++frame;
+    std::erase_if(kept, [this](const Kept& texture) {
+        const bool isExpired = frame - texture.keptAt > KEPT_FRAMES;
+        bytes -= isExpired ? BytesOf(texture.size) : 0;
+        return isExpired;
+    });
+}
+
 bool TexturePool::Keep(Kept& texture) {
     const std::size_t size = BytesOf(texture.size);
     if (size < LEAST_KEPT_BYTES || bytes + size > MOST_KEPT_BYTES) {
         return false;
     }
     bytes += size;
+    texture.keptAt = frame;
     kept.push_back(std::move(texture));
     return true;
 }
@@ -56,7 +69,7 @@ Texture::Texture(engine::Vec2i pixelSize, const std::uint8_t* rgba, std::shared_
 
 Texture::~Texture() {
     if (pool) {
-        TexturePool::Kept kept{size, std::move(name), hasMipmaps, minifyingFilter};
+        TexturePool::Kept kept{size, std::move(name), hasMipmaps, minifyingFilter, 0};
         if (!pool->Keep(kept)) {
             name = std::move(kept.name);
         }

@@ -16,6 +16,8 @@ class TexturePool : public std::enable_shared_from_this<TexturePool> {
 public:
     /// One of that size, if it holds one.
     std::unique_ptr<Texture> Take(engine::Vec2i size);
+    /// Once a frame: lets go of what has been kept too long.
+    void Expire();
 
 private:
     friend class Texture;
@@ -25,6 +27,7 @@ private:
         std::unique_ptr<TextureHandle> name;
         bool hasMipmaps = false;
         GLint minifyingFilter = GL_LINEAR;
+        std::size_t keptAt = 0;
     };
 
     /// False when it is too small to be worth keeping, or the pool is full.
@@ -32,6 +35,7 @@ private:
 
     std::vector<Kept> kept;
     std::size_t bytes = 0;
+    std::size_t frame = 0;
 };
 
 /// A GL texture. Mipmaps cost memory and slow down every lookup, so it has and uses them only when drawn small.
