@@ -124,11 +124,13 @@ TEST_F(Drawing, KeepsSpritesUprightAndSlicedMarginsAtTheirSize) {
 
 TEST_F(Drawing, ALargePictureComesInOverFramesAndShowsOnlyWhenWhole) {
     Fill(RED);
+    // Only the run's first frame waits for all its pictures.
+    auto& graphics = static_cast<platform::gl::Graphics&>(window.Graphics());
+    Rendering().Draw(graphics);
     // Larger than what one frame sends, and in two halves, so that a picture shown half sent would show it.
     const Ref<SpriteRenderer> picture = Box({{}, SCREEN}, WHITE, R"("sortingOrder": 1)");
     picture->sprite = MakeSprite({1024, 1024}, [](Vec2i texel) { return texel.y < 512 ? GREEN : BLUE; });
 
-    auto& graphics = static_cast<platform::gl::Graphics&>(window.Graphics());
     int framesComing = 0;
     for (int frame = 0; frame < 10; ++frame) {
         Rendering().Draw(graphics);
@@ -312,11 +314,12 @@ TEST_F(Drawing, APictureFromAFileIsDecodedOnAnotherThreadAndInByTheNextFixedStep
     std::filesystem::create_directory_symlink(support::ContentFolder() + "/settings", dataFolder.Path() + "/settings");
     Bitmap{{1, 1}, {0, 255, 0, 255}}.WritePng(dataFolder.Path() + "/green.png");
     Launch();
+    auto& graphics = static_cast<platform::gl::Graphics&>(window.Graphics());
+    Rendering().Draw(graphics);
     Assets().Define("picture", R"({"type": "Texture", "variants": [{"file": "green.png"}]})");
     solid->texture = Assets().Load<Texture>("picture");
     Fill(WHITE);
 
-    auto& graphics = static_cast<platform::gl::Graphics&>(window.Graphics());
     Rendering().Draw(graphics);
     EXPECT_EQ(Rendering().PicturesComing(), 1U);
     shot = graphics.ReadPixels(SCREEN);

@@ -25,6 +25,8 @@ void Renderer::Draw(GraphicsDevice& device, bool isWhole) {
     lacking.clear();
     Record();
     std::size_t budget = UPLOAD_BYTES_PER_FRAME;
+    // The run's first frame has nothing on the screen to keep moving meanwhile, so it waits for all it shows.
+    isWhole = isWhole || framesDrawn == 0;
     if (isWhole) {
         SendAllPictures(device);
     }

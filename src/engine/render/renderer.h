@@ -14,7 +14,8 @@ public:
     /// The scene as it stands. Valid until the next call of this or of Draw.
     const DrawList& Record();
     /// Shows the scene as it stands, unless that is what the device shows already. A run draws on one device only.
-    /// A picture that the device does not yet hold whole is sent over several frames, and left out until then.
+    /// A picture that the device does not yet hold whole is sent over several frames, and left out until then; only
+    /// the run's first frame waits for all of its pictures.
     void Draw(GraphicsDevice& device) { Draw(device, false); }
     /// Draws with every picture, sending at once all that the device lacks: for a screenshot, which is taken of
     /// the scene as it stands whether or not frames were drawn before it.
