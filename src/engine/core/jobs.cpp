@@ -60,8 +60,11 @@ void JobQueue::Deliver() {
             finished.splice(finished.end(), jobs, job);
         }
     }
+    // Swapped, not moved out, so that both lists keep their room and a frame that delivers allocates nothing.
     std::unique_lock lock(postedMutex);
-    auto calls = std::exchange(posted, {});
+    std::vector<std::pair<Lifetime, Callback>> calls;
+    calls.swap(delivering);
+    calls.swap(posted);
     lock.unlock();
 
     for (const std::shared_ptr<Job>& job : finished) {
@@ -74,6 +77,8 @@ void JobQueue::Deliver() {
             Contain(nullptr, call);
         }
     }
+    calls.clear();
+    delivering.swap(calls);
 }
 
 void JobQueue::Abandon() {

@@ -42,6 +42,8 @@ private:
     std::list<std::shared_ptr<Job>> jobs;
     std::mutex postedMutex;
     std::vector<std::pair<Lifetime, Callback>> posted;
+    /// An empty list with room, which takes the place of `posted` when that is delivered.
+    std::vector<std::pair<Lifetime, Callback>> delivering;
 };
 
 JobQueue& Jobs();
