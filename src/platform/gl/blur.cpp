@@ -39,7 +39,11 @@ void main() {
 
 } // namespace
 
-Blur::Blur() : program("", VERTEX_SOURCE, FRAGMENT_SOURCE) {}
+std::unique_ptr<Program> Blur::MakeProgram() {
+    return std::make_unique<Program>("", VERTEX_SOURCE, FRAGMENT_SOURCE);
+}
+
+Blur::Blur(const Program& shared) : program(shared) {}
 
 Texture& Blur::OfScreen(const Rect& area, float deviation) {
     return OfReadFramebuffer(area, deviation, 2);

@@ -9,7 +9,12 @@ namespace platform::gl {
 /// Its result stays until the next call. A call changes the viewport, the program, blending and the bound texture.
 class Blur {
 public:
-    Blur();
+    /// The program that every blur draws with. Compiling it, and a software renderer's first draw with it, are slow,
+    /// so blurs share one.
+    static std::unique_ptr<Program> MakeProgram();
+
+    /// `program` is one that MakeProgram made, and outlives the blur.
+    explicit Blur(const Program& program);
 
     /// `area` is in whole pixels of the screen. It is halved at least once, so even the least blur is a visible one.
     Texture& OfScreen(const engine::Rect& area, float deviation);
@@ -23,7 +28,7 @@ private:
     void SetKernel(float deviation) const;
     void Smear(Texture& source, engine::Vec2 direction) const;
 
-    Program program;
+    const Program& program;
     FramebufferHandle reading;
     FramebufferHandle drawing;
     std::vector<std::unique_ptr<Texture>> pictures;

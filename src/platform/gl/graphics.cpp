@@ -101,22 +101,26 @@ Texture& Graphics::BlurTexture(const engine::Batch& batch, const Texture& textur
     // In steps too fine to see, so that rounding in a moving sprite's scale does not count as a change.
     const float deviation = std::round(screenDeviation * std::sqrt(batch.texturePerPixel * size.x * size.y) * 8) / 8;
     if (kept.textureRevision != batch.surface.textureRevision || kept.area != area || kept.deviation != deviation) {
-        if (!textureBlur) {
-            textureBlur.emplace();
-        }
-        kept = {batch.surface.textureRevision, area, deviation, &textureBlur->OfTexture(texture, area, deviation)};
+        kept = {batch.surface.textureRevision, area, deviation, &Made(textureBlur).OfTexture(texture, area, deviation)};
     }
     return *kept.result;
 }
 
 void Graphics::BindBlurredScreen(const Rect& area, float deviation) {
-    if (!screenBlur) {
-        screenBlur.emplace();
-    }
-    Texture& blurred = screenBlur->OfScreen(area, deviation);
+    Texture& blurred = Made(screenBlur).OfScreen(area, deviation);
     glActiveTexture(GL_TEXTURE0 + SpriteShader::BEHIND_UNIT);
     blurred.Bind();
     glActiveTexture(GL_TEXTURE0);
+}
+
+Blur& Graphics::Made(std::optional<Blur>& blur) {
+    if (!blurProgram) {
+        blurProgram = Blur::MakeProgram();
+    }
+    if (!blur) {
+        blur.emplace(*blurProgram);
+    }
+    return *blur;
 }
 
 } // namespace platform::gl

@@ -31,11 +31,14 @@ private:
     void Draw(const engine::Batch& batch, engine::Vec2i screenSize);
     Texture& BlurTexture(const engine::Batch& batch, const Texture& texture, float screenDeviation);
     void BindBlurredScreen(const engine::Rect& area, float deviation);
+    /// Makes the blur when it is first needed.
+    Blur& Made(std::optional<Blur>& blur);
 
     engine::Callback present;
     BufferHandle vertices;
     SpriteShader shader;
     std::shared_ptr<TexturePool> pool = std::make_shared<TexturePool>();
+    std::unique_ptr<Program> blurProgram;
     std::optional<Blur> screenBlur;
     std::optional<Blur> textureBlur;
     KeptBlur kept;
