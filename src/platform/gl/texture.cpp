@@ -9,12 +9,12 @@ namespace {
 /// In smaller mipmaps the sprites of an atlas would run into each other.
 constexpr GLint LAST_LEVEL = 3;
 
-/// Smaller textures are quick to make. Larger ones are kept up to about one picture, and only for as long as a level
-/// change takes, so that they take the place of those of the level before and add nothing to what the game holds at
-/// its peak.
+/// Smaller textures are quick to make. Larger ones are kept up to a level's pictures and the backdrop, and for about
+/// as long as the end of a level, its advert and the next level's loading take: long enough for the next level's
+/// pictures to take their place, and not so long that one of a size that no level uses again stays for good.
 constexpr std::size_t LEAST_KEPT_BYTES = std::size_t{1} << 20;
-constexpr std::size_t MOST_KEPT_BYTES = std::size_t{10} << 20;
-constexpr std::size_t KEPT_FRAMES = 120;
+constexpr std::size_t MOST_KEPT_BYTES = std::size_t{24} << 20;
+constexpr std::size_t KEPT_FRAMES = 600;
 
 std::size_t BytesOf(engine::Vec2i size) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * engine::Bitmap::CHANNELS;
