@@ -4,31 +4,26 @@
 #include "engine/core/jobs.h"
 #include "engine/data/codec.h"
 #include "engine/storage/files.h"
+#include "engine/storage/write_order.h"
 
 #include <atomic>
-#include <mutex>
 #include <optional>
 
 namespace engine {
 
-/// One write reaches the file at a time, and never one older than the last.
 struct PreferenceStore::Writing {
-    std::mutex mutex;
-    /// The number of the newest write that was tried, and of the newest that landed.
-    std::uint64_t tried = 0;
+    WriteOrder order;
+    /// The number of the newest write that landed.
     std::atomic<std::uint64_t> landed = 0;
 
     /// Writes `text` as write number `number`, unless a newer one came first. Gives the failure, if any.
-    std::optional<std::string> Write(FileStore files, const std::string& path, const std::string& text,
+    std::optional<std::string> Write(const FileStore& files, const std::string& path, const std::string& text,
                                      std::uint64_t number) {
-        const std::scoped_lock lock(mutex);
-        if (number <= tried) {
-            return {};
-        }
-        tried = number;
         try {
-            files.Replace(path, text);
-            landed = number;
+            order.Run(number, [&] {
+                files.Replace(path, text);
+                landed = number;
+            });
             return {};
         } catch (const std::system_error& error) {
             return error.what();

@@ -2,22 +2,15 @@
 
 #include "engine/application.h"
 #include "engine/storage/files.h"
+#include "engine/storage/write_order.h"
 #include "template/services/kivo_settings.h"
 
 #include <cctype>
-#include <mutex>
 
 namespace KivoGames::SaveSystem {
 using namespace engine;
 
 namespace {
-
-/// Lets one write at a time at the file, and never one older than the last.
-struct FileGate {
-    std::mutex mutex;
-    /// The number of the last write that was made.
-    std::uint64_t newest = 0;
-};
 
 struct Store {
     SaveData saveData;
@@ -27,7 +20,7 @@ struct Store {
     /// Set when the file holds progress that the memory lacks, which the next write would lose: it says why, and
     /// the file is kept aside before it is written over.
     std::optional<std::string> keepAsideReason;
-    std::shared_ptr<FileGate> gate = std::make_shared<FileGate>();
+    std::shared_ptr<WriteOrder> order = std::make_shared<WriteOrder>();
     std::uint64_t writesAsked = 0;
 };
 
@@ -120,12 +113,12 @@ void SaveService::DeleteSave() {
     store.written.reset();
     try {
         // A write still on its way is older than the deletion, and must not bring the file back.
-        const std::scoped_lock lock(store.gate->mutex);
-        store.gate->newest = ++store.writesAsked;
-        if (HasSave()) {
-            Files().System().Remove(path);
-            LogWarning("Save deleted successfully: {}", path);
-        }
+        store.order->Run(++store.writesAsked, [&] {
+            if (HasSave()) {
+                Files().System().Remove(path);
+                LogWarning("Save deleted successfully: {}", path);
+            }
+        });
     } catch (const std::system_error& error) {
         LogWarning("Deleting error: {} - {}", path, error.what());
     }
@@ -274,10 +267,10 @@ void SaveService::Write() {
     const std::uint64_t number = ++store.writesAsked;
     store.written.reset();
     try {
-        const std::scoped_lock lock(store.gate->mutex);
-        store.gate->newest = number;
-        KeepAsideIfAsked(store);
-        Files().Replace(SaveFullPath(), BytesOf(store.saveData));
+        store.order->Run(number, [&] {
+            KeepAsideIfAsked(store);
+            Files().Replace(SaveFullPath(), BytesOf(store.saveData));
+        });
         store.written = store.saveData;
         LogInfo("Writing save data to disk...");
     } catch (const std::system_error& error) {
@@ -294,15 +287,10 @@ void SaveService::WriteWithoutWaiting() {
     const std::uint64_t number = ++store.writesAsked;
     store.written.reset();
     const auto failure = std::make_shared<std::string>();
-    const auto write = [gate = store.gate, number, files = Files(), path = SaveFullPath(),
+    const auto write = [order = store.order, number, files = Files(), path = SaveFullPath(),
                         bytes = BytesOf(store.saveData), failure](const std::stop_token&) {
-        const std::scoped_lock lock(gate->mutex);
-        if (gate->newest > number) {
-            return;
-        }
-        gate->newest = number;
         try {
-            files.Replace(path, bytes);
+            order->Run(number, [&] { files.Replace(path, bytes); });
         } catch (const std::system_error& error) {
             *failure = error.what();
         }
