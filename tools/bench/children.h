@@ -27,7 +27,8 @@ void MeasureHeavyLevel(const ChildOptions& options);
 /// The real loop, in real time, on the advert that ends the first level, on which nothing moves: frames drawn and
 /// the share of a core used.
 void MeasureStillScreen(const ChildOptions& options);
-/// Frames with N and ten times N objects, tweens and routines: the ratio of their times for each.
+/// Frames with N and ten times N objects, tweens and routines: for each, the median frame with few and with many,
+/// and the median of the ratios of runs made one right after the other.
 void MeasureScaling(const ChildOptions& options);
 
 } // namespace bench

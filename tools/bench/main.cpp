@@ -111,7 +111,7 @@ Run MeasureOnce(const ChildOptions& options) {
     figure["memory"] = levels.peakMebibytes / bare.peakMebibytes;
     figure["memory-mebibytes"] = levels.peakMebibytes;
     for (const std::string kind : {"objects", "tweens", "routines"}) {
-        figure["scaling-" + kind] = scaling.Number(kind, 1) / scaling.Number(kind, 0);
+        figure["scaling-" + kind] = scaling.Number(kind, 2);
     }
     run.heavyName = heavy.Values("name").at(0);
     run.created = heavy.Values("creating").at(2);

@@ -2,6 +2,7 @@
 #include "bench/reference_frame.h"
 #include "bench/report.h"
 #include "bench/scratch_run.h"
+#include "bench/timing.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
@@ -14,6 +15,10 @@ using namespace engine;
 constexpr int FEW = 1000;
 constexpr int MANY = 10 * FEW;
 constexpr float LEG_SECONDS = 1.5f;
+/// The frames with few things last milliseconds in all, so a busy moment of the machine moves them, and a single run
+/// of each read anywhere from 8 to 18 times. So a run with few and one with many follow each other in rounds, both
+/// of a round seeing the machine as it was then, and the ratio is the median of the rounds'.
+constexpr int ROUNDS = 7;
 
 /// A little work each frame, as most components do.
 class Drifter final : public Component {
@@ -83,9 +88,15 @@ double FrameTime(std::string_view kind, int count, int frames) {
 void MeasureScaling(const ChildOptions& options) {
     const int frames = std::max(options.frames / 3, 1);
     for (const std::string_view kind : {"objects", "tweens", "routines"}) {
-        const double few = FrameTime(kind, FEW, frames);
-        const double many = FrameTime(kind, MANY, frames);
-        Report(kind, few, many);
+        std::vector<double> few;
+        std::vector<double> many;
+        std::vector<double> ratios;
+        for (int round = 0; round < ROUNDS; ++round) {
+            few.push_back(FrameTime(kind, FEW, frames));
+            many.push_back(FrameTime(kind, MANY, frames));
+            ratios.push_back(many.back() / few.back());
+        }
+        Report(kind, Median(few), Median(many), Median(ratios));
     }
 }
 

@@ -20,12 +20,26 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const noexcept {
     return std::hash<const Font*>()(key.font) ^ (size << 16 | key.glyph);
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(Font& font, std::uint32_t glyph, float pixelSize, int phase) {
-    // Only between frames: the draw list of this one points at the pages.
+void GlyphAtlas::StartAfreshIfFull() {
     if (std::exchange(lastFrame, Time().FrameCount()) != Time().FrameCount() && pages.size() > PAGES_ALLOWED) {
         entries.clear();
         pages.clear();
+        ++generation;
     }
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(Font& font, std::uint32_t glyph, float pixelSize, int phase,
+                                          Remembered& remembered) {
+    StartAfreshIfFull();
+    const Key key{&font, glyph, static_cast<int>(std::lround(pixelSize * 4)), phase};
+    if (remembered.generation != generation || remembered.key != key) {
+        remembered = {key, generation, Find(font, glyph, pixelSize, phase)};
+    }
+    return remembered.entry;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(Font& font, std::uint32_t glyph, float pixelSize, int phase) {
+    StartAfreshIfFull();
     const Key key{&font, glyph, static_cast<int>(std::lround(pixelSize * 4)), phase};
     const auto [place, isNew] = entries.try_emplace(key);
     if (isNew) {

@@ -31,21 +31,34 @@ TextPainter::TextPainter(const TextLayout& text, const Mat4& textToScreen, float
     }
 }
 
-void TextPainter::Draw(DrawList& list, const Paint& paint, Color color) const {
-    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
-        const std::optional<Color>& tagged = layout.StyleOf(glyph).color;
-        DrawGlyph(list, paint, glyph, {}, tagged ? tagged->WithAlpha(tagged->a * color.a) : color);
+namespace {
+
+GlyphAtlas::Remembered* PlaceOf(std::span<GlyphAtlas::Remembered> remembered, std::size_t glyph) {
+    return glyph < remembered.size() ? &remembered[glyph] : nullptr;
+}
+
+} // namespace
+
+void TextPainter::Draw(DrawList& list, const Paint& paint, Color color,
+                       std::span<GlyphAtlas::Remembered> remembered) const {
+    const std::span<const TextLayout::Glyph> glyphs = layout.Glyphs();
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const std::optional<Color>& tagged = layout.StyleOf(glyphs[i]).color;
+        DrawGlyph(list, paint, glyphs[i], {}, tagged ? tagged->WithAlpha(tagged->a * color.a) : color,
+                  PlaceOf(remembered, i));
     }
 }
 
-void TextPainter::DrawShadow(DrawList& list, const Paint& paint, Color color, Vec2 offset) const {
-    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
-        DrawGlyph(list, paint, glyph, offset, color);
+void TextPainter::DrawShadow(DrawList& list, const Paint& paint, Color color, Vec2 offset,
+                             std::span<GlyphAtlas::Remembered> remembered) const {
+    const std::span<const TextLayout::Glyph> glyphs = layout.Glyphs();
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        DrawGlyph(list, paint, glyphs[i], offset, color, PlaceOf(remembered, i));
     }
 }
 
-void TextPainter::DrawGlyph(DrawList& list, Paint paint, const TextLayout::Glyph& glyph, Vec2 offset,
-                            Color color) const {
+void TextPainter::DrawGlyph(DrawList& list, Paint paint, const TextLayout::Glyph& glyph, Vec2 offset, Color color,
+                            GlyphAtlas::Remembered* remembered) const {
     if (pixelSize == 0 || !glyph.IsVisible()) {
         return;
     }
@@ -61,7 +74,10 @@ void TextPainter::DrawGlyph(DrawList& list, Paint paint, const TextLayout::Glyph
         unitsPerPixel = 1;
     }
 
-    const GlyphAtlas::Entry& picture = PerRun<GlyphAtlas>().Find(*glyph.font, glyph.shape.id, pixelSize, phase);
+    GlyphAtlas& atlas = PerRun<GlyphAtlas>();
+    const GlyphAtlas::Entry& picture = remembered
+                                           ? atlas.Find(*glyph.font, glyph.shape.id, pixelSize, phase, *remembered)
+                                           : atlas.Find(*glyph.font, glyph.shape.id, pixelSize, phase);
     if (picture.page) {
         paint.texture = picture.page;
         const Rect quad{pen + picture.quad.min * unitsPerPixel, picture.quad.size * unitsPerPixel};

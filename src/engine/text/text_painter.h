@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {
@@ -13,13 +14,16 @@ public:
     /// `restingScale` is the screen pixels a unit of the text's space while nothing scales it.
     TextPainter(const TextLayout& text, const Mat4& textToScreen, float restingScale);
 
-    /// Colour tags replace all of `color` but its alpha.
-    void Draw(DrawList& list, const Paint& paint, Color color) const;
+    /// Colour tags replace all of `color` but its alpha. `remembered`, when given, holds a place for each glyph,
+    /// which keeps what the glyph looked like from one frame to the next.
+    void Draw(DrawList& list, const Paint& paint, Color color, std::span<GlyphAtlas::Remembered> remembered = {}) const;
     /// The same shapes in one colour, moved by `offset`.
-    void DrawShadow(DrawList& list, const Paint& paint, Color color, Vec2 offset) const;
+    void DrawShadow(DrawList& list, const Paint& paint, Color color, Vec2 offset,
+                    std::span<GlyphAtlas::Remembered> remembered = {}) const;
 
 private:
-    void DrawGlyph(DrawList& list, Paint paint, const TextLayout::Glyph& glyph, Vec2 offset, Color color) const;
+    void DrawGlyph(DrawList& list, Paint paint, const TextLayout::Glyph& glyph, Vec2 offset, Color color,
+                   GlyphAtlas::Remembered* remembered) const;
 
     const TextLayout& layout;
     Mat4 toScreen;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/roster.h"
+#include "engine/ui/as_kind.h"
 #include "engine/ui/graphic.h"
 
 #include <glm/ext/matrix_float2x2.hpp>
@@ -21,6 +22,18 @@ Vec2 ScreenSize() {
     return glm::max(Device().screenSize, 1);
 }
 
+/// The canvas on the object or the nearest above it. Drawing asks this of every label in every frame.
+Canvas* NearestCanvas(const SceneObject* object) {
+    for (; object; object = object->Parent().Get()) {
+        for (const auto& component : object->Components()) {
+            if (Canvas* canvas = AsKind<Canvas>(*component)) {
+                return canvas;
+            }
+        }
+    }
+    return nullptr;
+}
+
 /// A nested canvas takes its own turn.
 bool BelongsToParentsCanvas(const SceneObject& child) {
     return child.IsActive() && !child.holdsCanvas;
@@ -35,7 +48,7 @@ std::optional<Vec2> FromScreen(const Mat4& toScreen, Vec2 screenPoint) {
 }
 
 void DrawComponent(Component& component, const UiContext& context, DrawList& list) {
-    if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+    if (auto* graphic = AsKind<Graphic>(component)) {
         const Color& own = graphic->color;
         const float light = context.brightness;
         if (own.a > 0) {
@@ -44,7 +57,7 @@ void DrawComponent(Component& component, const UiContext& context, DrawList& lis
                           context.ToScreen(component.Object()),
                           {own.r * light, own.g * light, own.b * light, own.a * context.alpha});
         }
-    } else if (auto* drawable = dynamic_cast<Drawable*>(&component); drawable && typeid(*drawable) != typeid(Canvas)) {
+    } else if (auto* drawable = AsKind<Drawable>(component); drawable && !AsKind<Canvas>(component)) {
         drawable->Draw(list, context.worldToScreen);
     }
 }
@@ -114,12 +127,11 @@ void Canvas::OnDisable() {
 }
 
 Canvas& Canvas::Of(const SceneObject& object) {
-    return *object.GetInParents<Canvas>();
+    return *Ref<Canvas>(NearestCanvas(&object));
 }
 
 const Canvas& Canvas::RootCanvas() const {
-    const Ref<SceneObject> parent = Object().Parent();
-    const Ref<Canvas> outer = parent ? parent->GetInParents<Canvas>() : nullptr;
+    const Canvas* const outer = NearestCanvas(Object().Parent().Get());
     return outer ? outer->RootCanvas() : *this;
 }
 

@@ -48,11 +48,16 @@ std::string Label::LinkAt(Vec2 screenPoint) const {
 }
 
 void Label::Draw(DrawList& list, const Paint& paint, const Mat4& toScreen, Color tint) {
-    const TextPainter painter(Shown(), toScreen, Canvas::Of(Object()).ScaleFactor());
+    const TextLayout& layout = Shown();
+    const TextPainter painter(layout, toScreen, Canvas::Of(Object()).ScaleFactor());
+    const std::size_t count = layout.Glyphs().size();
+    pictures.resize(2 * count);
+    const std::span<GlyphAtlas::Remembered> remembered(pictures);
     if (shadowColor.a > 0) {
-        painter.DrawShadow(list, paint, shadowColor.WithAlpha(shadowColor.a * tint.a), shadowOffset);
+        painter.DrawShadow(list, paint, shadowColor.WithAlpha(shadowColor.a * tint.a), shadowOffset,
+                           remembered.subspan(count));
     }
-    painter.Draw(list, paint, tint);
+    painter.Draw(list, paint, tint, remembered.first(count));
 }
 
 void LocalizedLabel::Describe(Fields<LocalizedLabel>& fields) {

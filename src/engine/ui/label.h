@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
@@ -44,6 +45,8 @@ private:
     mutable TextLayout shown;
     /// Apart from the shown one, so that asking for a size every frame redoes neither.
     mutable TextLayout preferred;
+    /// The shown glyphs' pictures as last drawn: the text's, then its shadow's.
+    std::vector<GlyphAtlas::Remembered> pictures;
 };
 
 constexpr auto EnumNames(Label::Align) {

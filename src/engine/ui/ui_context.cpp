@@ -1,10 +1,12 @@
 #include "engine/ui/ui_context.h"
 
+#include "engine/ui/as_kind.h"
+
 namespace engine {
 
 void UiContext::Enter(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        const auto* modifier = dynamic_cast<const UiModifier*>(component.get());
+        const auto* modifier = AsKind<UiModifier>(*component);
         if (modifier && modifier->IsEnabled()) {
             modifier->Modify(*this);
         }

@@ -22,6 +22,17 @@ protected:
         Step();
         Rendering().Record();
     }
+
+    /// Each shape's surface and triangles.
+    static std::vector<std::pair<Surface, std::vector<Vertex>>> DrawingOf(const DrawList& list,
+                                                                          std::span<const DrawList::Shape> shapes) {
+        std::vector<std::pair<Surface, std::vector<Vertex>>> drawing;
+        for (const DrawList::Shape& shape : shapes) {
+            const std::span<const Vertex> triangles = list.TrianglesOf(shape);
+            drawing.emplace_back(shape.surface, std::vector(triangles.begin(), triangles.end()));
+        }
+        return drawing;
+    }
 };
 
 TEST_F(LabelTest, IsMeasuredAtOnceAndFitsTheWidthThatItAsksFor) {
@@ -59,6 +70,60 @@ TEST_F(LabelTest, ScalingInRasterisesLittleAndResizingStaysBounded) {
         DrawFrame();
         ASSERT_LE(atlas.PageCount(), 4);
         ASSERT_EQ(Rendering().Record().Shapes().size(), 26);
+    }
+}
+
+// A label keeps its glyphs' pictures from one frame to the next. Whatever changes, it must draw as a label made
+// afresh would, and never with a picture of a page that the atlas has let go.
+TEST_F(LabelTest, DrawsAfterAnyChangeAsANewLabelWould) {
+    const std::vector<std::pair<std::string, std::function<void(Label&)>>> changes{
+        {"text", [](Label& label) { label.text = "cab bac"; }},
+        {"font size", [](Label& label) { label.fontSize = 53; }},
+        {"a third of a pixel to the right",
+         [](Label& label) {
+             label.Object().SetLocalPosition({2.0f / 3, 0, 0});
+         }},
+        {"a shadow",
+         [](Label& label) {
+             label.shadowColor = {0, 0, 0, 1};
+         }},
+        {"the atlas starting afresh",
+         [this](Label&) {
+             const auto filler = MakeLabel("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+             const GlyphAtlas& atlas = PerRun<GlyphAtlas>();
+             std::size_t glyphs = 0;
+             for (float size = 100; atlas.GlyphCount() >= glyphs; size += 7) {
+                 ASSERT_LT(size, 2000) << "the atlas never started afresh";
+                 glyphs = atlas.GlyphCount();
+                 filler->fontSize = size;
+                 DrawFrame();
+             }
+             filler->Object().SetActive(false);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        const auto kept = MakeLabel("abc abc");
+        kept->fontSize = 41;
+        DrawFrame();
+        DrawFrame();
+        make(*kept);
+        DrawFrame();
+
+        const auto fresh = MakeLabel(kept->text);
+        fresh->fontSize = kept->fontSize;
+        fresh->shadowColor = kept->shadowColor;
+        fresh->Object().SetLocalPosition(kept->Object().LocalPosition());
+        DrawFrame();
+        const DrawList& list = Rendering().Record();
+        const std::span<const DrawList::Shape> shapes = list.Shapes();
+        ASSERT_EQ(shapes.size() % 2, 0);
+        ASSERT_GT(shapes.size(), 0);
+        EXPECT_EQ(DrawingOf(list, shapes.first(shapes.size() / 2)), DrawingOf(list, shapes.last(shapes.size() / 2)));
+
+        kept->Object().Destroy();
+        fresh->Object().Destroy();
+        DrawFrame();
     }
 }
 
