@@ -255,6 +255,24 @@ TEST_F(Drawing, AveragesAPictureThatIsDrawnSmall) {
     ExpectPixels({{{8, 8}, {64, 0, 0}}});
 }
 
+TEST_F(Drawing, TheWarmUpDrawsEveryKindAndLeavesNoTraceOnTheFrames) {
+    AddMask({100, 200}, R"("size": [120, 160], "cornerRadius": 10)");
+    const auto pattern = MakeSprite({64, 64}, [](Vec2i texel) { return Rgb(texel * 4, 200); });
+    Box({{0, 0}, {16, 16}}, WHITE)->sprite = pattern;
+    Box({{20, 150}, {200, 200}}, WHITE, R"("masking": "Inside")")->sprite = pattern;
+    Box({{50, 20}, {100, 60}}, GREEN)->color.a = 0.5f;
+    Box({{10, 10}, {200, 120}}, RED, R"("material": {"type": "Material", "shading": "BlurBehind"})")->color.a = 0.3f;
+    Shoot();
+    const Bitmap before = shot;
+
+    auto& graphics = static_cast<platform::gl::Graphics&>(window.Graphics());
+    ASSERT_EQ(graphics.KindsWarmed(), 0) << "the first frame waits for no warm-up";
+    graphics.WarmUp();
+    EXPECT_EQ(graphics.KindsWarmed(), platform::gl::Graphics::WARMED_KINDS.size());
+    Shoot();
+    EXPECT_EQ(before.rgba, shot.rgba);
+}
+
 TEST_F(Drawing, BonesBendOnlyThePartOfASpriteNearThem) {
     const auto skinned = Make<SpriteRenderer>(R"({"position": [20, 100], "scale": 100,
         "components": {"SpriteRenderer": {"size": [2, 0.2]}, "SpriteSkin": {"bones": ["@Root", "@Tip"]}},

@@ -85,8 +85,7 @@ void Texture::SetPixels(engine::Vec2i corner, engine::Vec2i blockSize, std::span
 
 void Texture::Bind(float texturePerPixel) {
     glBindTexture(GL_TEXTURE_2D, *name);
-    const float texelsPerPixel = texturePerPixel * static_cast<float>(size.x) * static_cast<float>(size.y);
-    const bool needsMipmaps = std::log2(texelsPerPixel) / 2 + LEVEL_BIAS > 0.5f;
+    const bool needsMipmaps = NeedsMipmaps(texturePerPixel, size);
     if (needsMipmaps && !hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         hasMipmaps = true;
@@ -95,6 +94,11 @@ void Texture::Bind(float texturePerPixel) {
         minifyingFilter = filter;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     }
+}
+
+bool Texture::NeedsMipmaps(float texturePerPixel, engine::Vec2i size) {
+    const float texelsPerPixel = texturePerPixel * static_cast<float>(size.x) * static_cast<float>(size.y);
+    return std::log2(texelsPerPixel) / 2 + LEVEL_BIAS > 0.5f;
 }
 
 void Texture::AttachTo(GLenum target) const {

@@ -56,6 +56,8 @@ public:
     void AttachTo(GLenum target) const;
 
     engine::Vec2i Size() const { return size; }
+    /// Whether a texture of that size is drawn from mipmaps when that part of its area falls on one pixel.
+    static bool NeedsMipmaps(float texturePerPixel, engine::Vec2i size);
 
     /// Added to the mipmap level in a shader: plain filtering stays sharper, and smooth, to nearly half size.
     static constexpr float LEVEL_BIAS = -0.4f;
