@@ -95,11 +95,10 @@ TEST(EveryLevel, DrawsOnlyKindsThatTheWarmUpDraws) {
     const auto& graphics = static_cast<const platform::gl::Graphics&>(session.Window().Graphics());
     EXPECT_EQ(graphics.KindsWarmed(), platform::gl::Graphics::WARMED_KINDS.size());
     for (const platform::gl::Graphics::DrawKind& kind : graphics.UnlistedKinds()) {
-        ADD_FAILURE() << fmt::format(
-            "unlisted: textured {}, tinted {}, cut out {}, shading {}, {} mask terms, opaque {}, "
-            "minified {}, power of two {}",
-            kind.isTextured, kind.isTinted, kind.isCutOut, static_cast<int>(kind.shading), kind.maskTerms,
-            kind.isOpaque, kind.isMinified, kind.isPowerOfTwo);
+        ADD_FAILURE() << fmt::format("unlisted: textured {}, cut out {}, shading {}, {} mask terms, opaque {}, "
+                                     "minified {}, power of two {}",
+                                     kind.isTextured, kind.isCutOut, static_cast<int>(kind.shading), kind.maskTerms,
+                                     kind.isOpaque, kind.isMinified, kind.isPowerOfTwo);
     }
     session.Quit();
 }

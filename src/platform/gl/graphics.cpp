@@ -32,35 +32,28 @@ void DescribeAttribute(GLuint attribute, GLint count, GLenum type, std::size_t o
 } // namespace
 
 // In about the order in which the game meets them: the loading screen, the consent popup over its blur, then play.
-const std::array<Graphics::DrawKind, 20> Graphics::WARMED_KINDS = {{
-    {.isTextured = false, .isTinted = true, .isOpaque = true},
-    {.isTinted = true},
+const std::array<Graphics::DrawKind, 14> Graphics::WARMED_KINDS = {{
+    {.isTextured = false, .isOpaque = true},
     {},
     {.isMinified = true},
-    {.isTinted = true, .shading = Shading::BlurBehind},
-    {.isTinted = true, .maskTerms = 1},
-    {.isTinted = true, .isCutOut = true},
-    {.isTextured = false, .isTinted = true},
-    {.isTinted = true, .isMinified = true},
+    {.shading = Shading::BlurBehind},
+    {.maskTerms = 1},
+    {.isCutOut = true},
+    {.isTextured = false},
     {.isOpaque = true},
     {.isOpaque = true, .isMinified = true},
-    {.maskTerms = 1},
     {.maskTerms = 1, .isMinified = true},
-    {.isTinted = true, .maskTerms = 1, .isMinified = true},
     {.maskTerms = 2},
     {.maskTerms = 2, .isMinified = true},
-    {.isTinted = true, .maskTerms = 2},
     // Text, from the glyph page.
-    {.isTinted = true, .isPowerOfTwo = true},
     {.isPowerOfTwo = true},
-    {.isTinted = true, .maskTerms = 1, .isPowerOfTwo = true},
+    {.maskTerms = 1, .isPowerOfTwo = true},
 }};
 
 Graphics::DrawKind Graphics::KindOf(const engine::Batch& batch, Vec2i textureSize) {
     const engine::Surface& surface = batch.surface;
     return {
         .isTextured = surface.texture != nullptr,
-        .isTinted = batch.isTinted,
         .isCutOut = surface.isCutOut,
         .shading = surface.shading,
         .maskTerms = batch.mask ? batch.mask->Terms().size() : 0,
@@ -142,7 +135,6 @@ void Graphics::WarmUp(double seconds) {
                         .isCutOut = kind.isCutOut},
             .mask = kind.maskTerms > 0 ? &mask : nullptr,
             .isOpaque = kind.isOpaque,
-            .isTinted = kind.isTinted,
             .texturePerPixel = kind.isMinified ? 1.0f : 0.0f,
             .blurArea = kind.shading == Shading::BlurBehind ? screen : engine::Rect{{}, {1, 1}},
             .vertexCount = nowhere.size(),

@@ -22,7 +22,6 @@ public:
     /// A kind of draw call, by what a renderer in software compiles a shader for at its first use.
     struct DrawKind {
         bool isTextured = true;
-        bool isTinted = false;
         bool isCutOut = false;
         engine::Shading shading = engine::Shading::Plain;
         std::size_t maskTerms = 0;
@@ -36,7 +35,7 @@ public:
     };
     /// Every kind that the game draws, a developer's options apart. The first draw of each is made while the loading
     /// screen is up, a few a frame, so that no frame of play waits for a compiler.
-    static const std::array<DrawKind, 20> WARMED_KINDS;
+    static const std::array<DrawKind, 14> WARMED_KINDS;
     /// What kind of draw call the batch makes.
     static DrawKind KindOf(const engine::Batch& batch, engine::Vec2i textureSize);
     /// How many of WARMED_KINDS have been drawn once.
