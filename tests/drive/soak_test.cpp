@@ -96,9 +96,9 @@ TEST(EveryLevel, DrawsOnlyKindsThatTheWarmUpDraws) {
     EXPECT_EQ(graphics.KindsWarmed(), platform::gl::Graphics::WARMED_KINDS.size());
     for (const platform::gl::Graphics::DrawKind& kind : graphics.UnlistedKinds()) {
         ADD_FAILURE() << fmt::format("unlisted: textured {}, cut out {}, shading {}, {} mask terms, opaque {}, "
-                                     "minified {}, power of two {}",
+                                     "minified {}, power of two {}, coverage {}",
                                      kind.isTextured, kind.isCutOut, static_cast<int>(kind.shading), kind.maskTerms,
-                                     kind.isOpaque, kind.isMinified, kind.isPowerOfTwo);
+                                     kind.isOpaque, kind.isMinified, kind.isPowerOfTwo, kind.isCoverage);
     }
     session.Quit();
 }

@@ -46,22 +46,24 @@ const std::array<Graphics::DrawKind, 14> Graphics::WARMED_KINDS = {{
     {.maskTerms = 2},
     {.maskTerms = 2, .isMinified = true},
     // Text, from the glyph page.
-    {.isPowerOfTwo = true},
-    {.maskTerms = 1, .isPowerOfTwo = true},
+    {.isPowerOfTwo = true, .isCoverage = true},
+    {.maskTerms = 1, .isPowerOfTwo = true, .isCoverage = true},
 }};
 
-Graphics::DrawKind Graphics::KindOf(const engine::Batch& batch, Vec2i textureSize) {
+Graphics::DrawKind Graphics::KindOf(const engine::Batch& batch, const Texture* texture) {
     const engine::Surface& surface = batch.surface;
+    const Vec2i textureSize = texture ? texture->Size() : Vec2i();
     return {
         .isTextured = surface.texture != nullptr,
         .isCutOut = surface.isCutOut,
         .shading = surface.shading,
         .maskTerms = batch.mask ? batch.mask->Terms().size() : 0,
         .isOpaque = batch.isOpaque,
-        .isMinified = surface.texture && surface.shading != Shading::Blur &&
-                      Texture::NeedsMipmaps(batch.texturePerPixel, textureSize),
-        .isPowerOfTwo = surface.texture && std::has_single_bit(static_cast<unsigned>(textureSize.x)) &&
+        .isMinified =
+            texture && surface.shading != Shading::Blur && Texture::NeedsMipmaps(batch.texturePerPixel, textureSize),
+        .isPowerOfTwo = texture && std::has_single_bit(static_cast<unsigned>(textureSize.x)) &&
                         std::has_single_bit(static_cast<unsigned>(textureSize.y)),
+        .isCoverage = texture && texture->IsCoverage(),
     };
 }
 
@@ -72,6 +74,8 @@ Graphics::Graphics(engine::Callback presentFrame) : present(std::move(presentFra
     DescribeAttribute(SpriteShader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    // Rows of coverage are a byte a pixel, and may be of any length.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
@@ -80,6 +84,10 @@ std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
         return texture;
     }
     return std::make_unique<Texture>(bitmap.size, bitmap.rgba.data(), pool);
+}
+
+std::unique_ptr<engine::DeviceTexture> Graphics::AllocateCoverage(Vec2i size) {
+    return Texture::Coverage(size);
 }
 
 std::unique_ptr<engine::DeviceTexture> Graphics::Allocate(Vec2i size) {
@@ -111,7 +119,8 @@ void Graphics::WarmUp(double seconds) {
     const Clock::time_point end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     if (!warmTextures[0]) {
-        warmTextures = {engine::Texture::Create({3, 3}), engine::Texture::Create({4, 4})};
+        warmTextures = {engine::Texture::Create({3, 3}), engine::Texture::Create({4, 4}),
+                        engine::Texture::CreateCoverage({4, 4})};
     }
     // One point, three times over: a triangle that covers no pixel, whose draw call makes all that a visible one
     // would make.
@@ -126,7 +135,7 @@ void Graphics::WarmUp(double seconds) {
         for (std::size_t term = 0; term < kind.maskTerms; ++term) {
             mask.Require({{screen, 1}});
         }
-        engine::Texture& texture = *warmTextures[kind.isPowerOfTwo ? 1 : 0];
+        engine::Texture& texture = *warmTextures[kind.isCoverage ? 2 : kind.isPowerOfTwo ? 1 : 0];
         engine::Batch batch{
             .surface = {.texture = kind.isTextured ? &texture : nullptr,
                         .textureRevision = kind.isTextured ? texture.Revision() : 0,
@@ -164,18 +173,18 @@ void Graphics::Draw(const engine::Batch& batch, Vec2i screenSize) {
     if (surface.shading == Shading::BlurBehind) {
         BindBlurredScreen(batch.blurArea, deviation);
     }
-    Vec2i textureSize{};
+    Texture* drawn = nullptr;
     if (surface.texture) {
         auto& texture = static_cast<Texture&>(surface.texture->On(*this));
-        textureSize = texture.Size();
+        drawn = &texture;
         if (surface.shading == Shading::Blur) {
             BlurTexture(batch, texture, deviation).Bind();
         } else {
             texture.Bind(batch.texturePerPixel);
         }
     }
-    if (const DrawKind kind = KindOf(batch, textureSize); std::ranges::find(WARMED_KINDS, kind) == WARMED_KINDS.end() &&
-                                                          std::ranges::find(unlisted, kind) == unlisted.end()) {
+    if (const DrawKind kind = KindOf(batch, drawn); std::ranges::find(WARMED_KINDS, kind) == WARMED_KINDS.end() &&
+                                                    std::ranges::find(unlisted, kind) == unlisted.end()) {
         unlisted.push_back(kind);
     }
 

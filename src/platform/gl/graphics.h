@@ -16,6 +16,7 @@ public:
 
     std::unique_ptr<engine::DeviceTexture> Upload(const engine::Bitmap& bitmap) override;
     std::unique_ptr<engine::DeviceTexture> Allocate(engine::Vec2i size) override;
+    std::unique_ptr<engine::DeviceTexture> AllocateCoverage(engine::Vec2i size) override;
     /// Draws each frame but the first after a little of the warm-up.
     void Show(const engine::Frame& frame) override;
 
@@ -30,6 +31,8 @@ public:
         bool isMinified = false;
         /// Its texture's sides are powers of two.
         bool isPowerOfTwo = false;
+        /// Its texture has one channel.
+        bool isCoverage = false;
 
         auto operator<=>(const DrawKind&) const = default;
     };
@@ -37,7 +40,7 @@ public:
     /// screen is up, a few a frame, so that no frame of play waits for a compiler.
     static const std::array<DrawKind, 14> WARMED_KINDS;
     /// What kind of draw call the batch makes.
-    static DrawKind KindOf(const engine::Batch& batch, engine::Vec2i textureSize);
+    static DrawKind KindOf(const engine::Batch& batch, const Texture* texture);
     /// How many of WARMED_KINDS have been drawn once.
     std::size_t KindsWarmed() const { return warmed; }
     /// The kinds that have been drawn and are missing from WARMED_KINDS, each once.
@@ -81,8 +84,9 @@ private:
     std::size_t warmed = 0;
     std::vector<DrawKind> unlisted;
     engine::Vec2i screenSize{1};
-    /// What the warm-up draws with, made when it starts: a texture whose sides are no powers of two, and one whose are.
-    std::array<engine::AssetRef<engine::Texture>, 2> warmTextures;
+    /// What the warm-up draws with, made when it starts: a texture whose sides are no powers of two, one whose are,
+    /// and one of coverage.
+    std::array<engine::AssetRef<engine::Texture>, 3> warmTextures;
 };
 
 } // namespace platform::gl
