@@ -2,6 +2,8 @@
 
 #include "drive/session.h"
 #include "drive/state.h"
+#include "platform/gl/graphics.h"
+#include "platform/window.h"
 #include "support/process.h"
 #include "support/test_run.h"
 
@@ -80,6 +82,23 @@ TEST(ALongRun, ComesBackToTheSameCountsAndHeapAtEachLevel) {
             const std::size_t heap = HeapInUse();
             EXPECT_LE(heap, heaps.emplace(name, heap).first->second + HEAP_SLACK) << name << " at level " << level;
         }
+    }
+    session.Quit();
+}
+
+// A renderer in software compiles a shader at the first draw of each kind, and the warm-up draws those ahead.
+TEST(EveryLevel, DrawsOnlyKindsThatTheWarmUpDraws) {
+    constexpr int SET_SIZE = 12;
+    std::ostringstream printed;
+    drive::Session session({.logSink = QUIET, .isDrawnEveryFrame = true}, printed);
+    session.Run(fmt::format("solve {}", SET_SIZE));
+    const auto& graphics = static_cast<const platform::gl::Graphics&>(session.Window().Graphics());
+    EXPECT_EQ(graphics.KindsWarmed(), platform::gl::Graphics::WARMED_KINDS.size());
+    for (const platform::gl::Graphics::DrawKind& kind : graphics.UnlistedKinds()) {
+        ADD_FAILURE() << fmt::format("unlisted: textured {}, cut out {}, shading {}, {} mask terms, opaque {}, "
+                                     "minified {}, power of two {}, coverage {}",
+                                     kind.isTextured, kind.isCutOut, static_cast<int>(kind.shading), kind.maskTerms,
+                                     kind.isOpaque, kind.isMinified, kind.isPowerOfTwo, kind.isCoverage);
     }
     session.Quit();
 }

@@ -255,6 +255,71 @@ TEST_F(Drawing, AveragesAPictureThatIsDrawnSmall) {
     ExpectPixels({{{8, 8}, {64, 0, 0}}});
 }
 
+TEST_F(Drawing, TheWarmUpDrawsEveryKindAndLeavesNoTraceOnTheFrames) {
+    AddMask({100, 200}, R"("size": [120, 160], "cornerRadius": 10)");
+    const auto pattern = MakeSprite({64, 64}, [](Vec2i texel) { return Rgb(texel * 4, 200); });
+    Box({{0, 0}, {16, 16}}, WHITE)->sprite = pattern;
+    Box({{20, 150}, {200, 200}}, WHITE, R"("masking": "Inside")")->sprite = pattern;
+    Box({{50, 20}, {100, 60}}, GREEN)->color.a = 0.5f;
+    Box({{10, 10}, {200, 120}}, RED, R"("material": {"type": "Material", "shading": "BlurBehind"})")->color.a = 0.3f;
+    Shoot();
+    const Bitmap before = shot;
+
+    auto& graphics = static_cast<platform::gl::Graphics&>(window.Graphics());
+    ASSERT_EQ(graphics.KindsWarmed(), 0) << "the first frame waits for no warm-up";
+    graphics.WarmUp();
+    EXPECT_EQ(graphics.KindsWarmed(), platform::gl::Graphics::WARMED_KINDS.size());
+    Shoot();
+    EXPECT_EQ(before.rgba, shot.rgba);
+}
+
+TEST_F(Drawing, ACoverageTextureDrawsAsTheWhiteOfFourChannelsWouldBeforeAndAfterItIsSent) {
+    // Rows of an odd length, which are not whole words.
+    constexpr Vec2i SIZE{7, 5};
+    std::vector<std::uint8_t> coverage;
+    std::vector<std::uint8_t> rgba;
+    const auto fill = [&](int size, int offset) {
+        coverage.clear();
+        rgba.clear();
+        for (int i = 0; i < size; ++i) {
+            const auto texel = static_cast<std::uint8_t>((i * 37 + offset) % 256);
+            coverage.push_back(texel);
+            rgba.insert(rgba.end(), Bitmap::CHANNELS, texel);
+        }
+    };
+    const auto oneChannel = std::make_shared<Sprite>(*solid);
+    oneChannel->texture = Texture::CreateCoverage(SIZE);
+    const auto fourChannels = std::make_shared<Sprite>(*solid);
+    fourChannels->texture = Texture::Create(SIZE);
+    for (const auto& sprite : {oneChannel, fourChannels}) {
+        sprite->size = Vec2(SIZE) * PIXELS_PER_UNIT;
+        sprite->isOpaque = false;
+    }
+    fill(SIZE.x * SIZE.y, 0);
+    oneChannel->texture->SetPixels({}, SIZE, coverage);
+    fourChannels->texture->SetPixels({}, SIZE, rgba);
+    Fill(RED);
+    Box({{0, 0}, {70, 50}}, GREEN)->sprite = oneChannel;
+    Box({{100, 0}, {70, 50}}, GREEN)->sprite = fourChannels;
+
+    const auto expectTheSame = [&] {
+        Shoot();
+        int differing = 0;
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 70; ++x) {
+                differing += At(x, y) != At(x + 100, y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(At(0, 0), At(69, 49)) << "the texture shows no coverage";
+    };
+    expectTheSame();
+    fill(3 * 2, 100);
+    oneChannel->texture->SetPixels({2, 1}, {3, 2}, coverage);
+    fourChannels->texture->SetPixels({2, 1}, {3, 2}, rgba);
+    expectTheSame();
+}
+
 TEST_F(Drawing, BonesBendOnlyThePartOfASpriteNearThem) {
     const auto skinned = Make<SpriteRenderer>(R"({"position": [20, 100], "scale": 100,
         "components": {"SpriteRenderer": {"size": [2, 0.2]}, "SpriteSkin": {"bones": ["@Root", "@Tip"]}},

@@ -14,6 +14,9 @@ public:
         return device.Upload(bitmap);
     }
     std::unique_ptr<engine::DeviceTexture> Allocate(engine::Vec2i size) override { return device.Allocate(size); }
+    std::unique_ptr<engine::DeviceTexture> AllocateCoverage(engine::Vec2i size) override {
+        return device.AllocateCoverage(size);
+    }
     void Show(const engine::Frame& frame) override;
 
 private:

@@ -44,8 +44,30 @@ public:
     virtual std::unique_ptr<DeviceTexture> Upload(const Bitmap& bitmap) = 0;
     /// A texture whose pixels are to come by SetPixels.
     virtual std::unique_ptr<DeviceTexture> Allocate(Vec2i size) { return Upload(Bitmap::Blank(size)); }
+    /// A texture of white whose pixels, to come by SetPixels, are a byte each: the coverage, which it reads as all four
+    /// premultiplied channels. A device that has no such textures keeps the four.
+    virtual std::unique_ptr<DeviceTexture> AllocateCoverage(Vec2i size);
     /// The frame stays on show until the next.
     virtual void Show(const Frame& frame) = 0;
 };
+
+inline std::unique_ptr<DeviceTexture> GraphicsDevice::AllocateCoverage(Vec2i size) {
+    class FourChannels final : public DeviceTexture {
+    public:
+        explicit FourChannels(std::unique_ptr<DeviceTexture> kept) : texture(std::move(kept)) {}
+        void SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> coverage) override {
+            std::vector<std::uint8_t> rgba;
+            rgba.reserve(coverage.size() * Bitmap::CHANNELS);
+            for (const std::uint8_t texel : coverage) {
+                rgba.insert(rgba.end(), Bitmap::CHANNELS, texel);
+            }
+            texture->SetPixels(corner, size, rgba);
+        }
+
+    private:
+        std::unique_ptr<DeviceTexture> texture;
+    };
+    return std::make_unique<FourChannels>(Allocate(size));
+}
 
 } // namespace engine

@@ -42,8 +42,32 @@ AssetRef<Texture> Texture::Create(Vec2i size) {
     return texture;
 }
 
+AssetRef<Texture> Texture::CreateCoverage(Vec2i size) {
+    auto texture = std::make_shared<Texture>();
+    texture->coverageSize = size;
+    texture->coverage.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    return texture;
+}
+
 void Texture::SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> rgba) {
     const std::scoped_lock lock(mutex);
+    if (coverageSize != Vec2i()) {
+        const Rect whole{{}, coverageSize};
+        if (!whole.Contains(corner) || !whole.Contains(corner + size) ||
+            rgba.size() != static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y)) {
+            throw std::out_of_range("the pixels do not fit the texture");
+        }
+        revision = NewRevision();
+        if (uploaded) {
+            uploaded->SetPixels(corner, size, rgba);
+            return;
+        }
+        for (int y = 0; y < size.y; ++y) {
+            std::ranges::copy(rgba.subspan(static_cast<std::size_t>(y) * size.x, size.x),
+                              coverage.begin() + std::ptrdiff_t{corner.y + y} * coverageSize.x + corner.x);
+        }
+        return;
+    }
     const std::size_t rowLength = static_cast<std::size_t>(size.x) * Bitmap::CHANNELS;
     const Rect whole{{}, bitmap.size};
     if (variant || !whole.Contains(corner) || !whole.Contains(corner + size) || rgba.size() != rowLength * size.y) {
@@ -77,6 +101,10 @@ void Texture::Preload() {
 
 DeviceTexture& Texture::On(GraphicsDevice& device) {
     const std::scoped_lock lock(mutex);
+    if (coverageSize != Vec2i()) {
+        SendCoverage(device);
+        return *uploaded;
+    }
     DecodeOrReport();
     if (!bitmap.IsEmpty()) {
         SendRows(device, bitmap.size.y - sentRows);
@@ -86,6 +114,10 @@ DeviceTexture& Texture::On(GraphicsDevice& device) {
 
 bool Texture::UploadSome(GraphicsDevice& device, std::size_t& budget) {
     const std::scoped_lock lock(mutex);
+    if (coverageSize != Vec2i()) {
+        SendCoverage(device);
+        return true;
+    }
     if (isDecoding) {
         return false;
     }
@@ -133,6 +165,14 @@ void Texture::SendRows(GraphicsDevice& device, int rows) {
     if (sentRows == bitmap.size.y) {
         bitmap.rgba = std::vector<std::uint8_t>();
         sentRows = 0;
+    }
+}
+
+void Texture::SendCoverage(GraphicsDevice& device) {
+    if (!uploaded) {
+        uploaded = device.AllocateCoverage(coverageSize);
+        uploaded->SetPixels({}, coverageSize, coverage);
+        coverage = std::vector<std::uint8_t>();
     }
 }
 

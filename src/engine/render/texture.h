@@ -34,7 +34,10 @@ public:
 
     /// A texture made at run time, transparent at first.
     static AssetRef<Texture> Create(Vec2i size);
-    /// Replaces a block of a run-time texture; `corner` counts from the top left.
+    /// A texture made at run time whose pixels are white and a byte each, their coverage: a quarter of the memory.
+    static AssetRef<Texture> CreateCoverage(Vec2i size);
+    /// Replaces a block of a run-time texture; `corner` counts from the top left. Four bytes a pixel, or one for
+    /// coverage.
     void SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> rgba);
 
     void OnLoaded() override;
@@ -64,6 +67,8 @@ private:
     void Decode();
     /// Sends rows from `sentRows` on. Guarded.
     void SendRows(GraphicsDevice& device, int rows);
+    /// Sends a coverage texture's pixels, if the device lacks them. Guarded.
+    void SendCoverage(GraphicsDevice& device);
 
     std::uint64_t revision;
     std::unique_ptr<DeviceTexture> uploaded;
@@ -79,6 +84,9 @@ private:
     bool isDecoding = false;
     /// Why the file decoded on another thread could not be; reported on this one.
     std::string decodingError;
+    /// For a coverage texture: its size, and the bytes that the device is yet to be sent, if it has none yet.
+    Vec2i coverageSize;
+    std::vector<std::uint8_t> coverage;
 };
 
 } // namespace engine

@@ -53,14 +53,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Font::Bitmap& bitmap) {
     if (bitmap.coverage.empty() || size.x > PAGE_SIDE || size.y > PAGE_SIDE) {
         return {};
     }
-    // White, premultiplied: all four channels are the coverage.
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(bitmap.coverage.size() * 4);
-    for (const std::uint8_t coverage : bitmap.coverage) {
-        rgba.insert(rgba.end(), 4, coverage);
-    }
     const Vec2i corner = Reserve(size);
-    pages.back()->SetPixels(corner + RIM, bitmap.size, rgba);
+    pages.back()->SetPixels(corner + RIM, bitmap.size, bitmap.coverage);
     return {pages.back().get(),
             {Vec2(corner) / float{PAGE_SIDE}, Vec2(size) / float{PAGE_SIDE}},
             {Vec2(bitmap.bearing - RIM), Vec2(size)}};
@@ -71,7 +65,7 @@ Vec2i GlyphAtlas::Reserve(Vec2i size) {
         cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
     }
     if (pages.empty() || cursor.y + size.y > PAGE_SIDE) {
-        pages.push_back(Texture::Create(Vec2i(PAGE_SIDE)));
+        pages.push_back(Texture::CreateCoverage(Vec2i(PAGE_SIDE)));
         cursor = {};
         rowHeight = 0;
     }

@@ -1,5 +1,7 @@
 #include "platform/gl/graphics.h"
 
+#include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 
@@ -18,6 +20,9 @@ constexpr float DEVIATION_PER_AMOUNT = 1.0f / 270;
 /// The screen cannot be blurred by fewer pixels than this; a lesser blur is that one, faded out.
 constexpr float LEAST_SCREEN_DEVIATION = 1.5f;
 
+/// A frame gives the warm-up this much of its time, or one kind's first draw when that takes longer.
+constexpr double WARM_UP_SECONDS_A_FRAME = 0.004;
+
 void DescribeAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer in a pointer's place
@@ -26,6 +31,42 @@ void DescribeAttribute(GLuint attribute, GLint count, GLenum type, std::size_t o
 
 } // namespace
 
+// In about the order in which the game meets them: the loading screen, the consent popup over its blur, then play.
+const std::array<Graphics::DrawKind, 14> Graphics::WARMED_KINDS = {{
+    {.isTextured = false, .isOpaque = true},
+    {},
+    {.isMinified = true},
+    {.shading = Shading::BlurBehind},
+    {.maskTerms = 1},
+    {.isCutOut = true},
+    {.isTextured = false},
+    {.isOpaque = true},
+    {.isOpaque = true, .isMinified = true},
+    {.maskTerms = 1, .isMinified = true},
+    {.maskTerms = 2},
+    {.maskTerms = 2, .isMinified = true},
+    // Text, from the glyph page.
+    {.isPowerOfTwo = true, .isCoverage = true},
+    {.maskTerms = 1, .isPowerOfTwo = true, .isCoverage = true},
+}};
+
+Graphics::DrawKind Graphics::KindOf(const engine::Batch& batch, const Texture* texture) {
+    const engine::Surface& surface = batch.surface;
+    const Vec2i textureSize = texture ? texture->Size() : Vec2i();
+    return {
+        .isTextured = surface.texture != nullptr,
+        .isCutOut = surface.isCutOut,
+        .shading = surface.shading,
+        .maskTerms = batch.mask ? batch.mask->Terms().size() : 0,
+        .isOpaque = batch.isOpaque,
+        .isMinified =
+            texture && surface.shading != Shading::Blur && Texture::NeedsMipmaps(batch.texturePerPixel, textureSize),
+        .isPowerOfTwo = texture && std::has_single_bit(static_cast<unsigned>(textureSize.x)) &&
+                        std::has_single_bit(static_cast<unsigned>(textureSize.y)),
+        .isCoverage = texture && texture->IsCoverage(),
+    };
+}
+
 Graphics::Graphics(engine::Callback presentFrame) : present(std::move(presentFrame)) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     DescribeAttribute(SpriteShader::POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -33,6 +74,8 @@ Graphics::Graphics(engine::Callback presentFrame) : present(std::move(presentFra
     DescribeAttribute(SpriteShader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    // Rows of coverage are a byte a pixel, and may be of any length.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
@@ -41,6 +84,10 @@ std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
         return texture;
     }
     return std::make_unique<Texture>(bitmap.size, bitmap.rgba.data(), pool);
+}
+
+std::unique_ptr<engine::DeviceTexture> Graphics::AllocateCoverage(Vec2i size) {
+    return Texture::Coverage(size);
 }
 
 std::unique_ptr<engine::DeviceTexture> Graphics::Allocate(Vec2i size) {
@@ -52,6 +99,11 @@ std::unique_ptr<engine::DeviceTexture> Graphics::Allocate(Vec2i size) {
 
 void Graphics::Show(const engine::Frame& frame) {
     pool->Expire();
+    // The first frame is not held back: it is what shows that the game has started.
+    if (framesShown++ > 0 && warmed < WARMED_KINDS.size()) {
+        WarmUp(WARM_UP_SECONDS_A_FRAME);
+    }
+    screenSize = frame.size;
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(frame.vertices).size_bytes()),
@@ -60,6 +112,47 @@ void Graphics::Show(const engine::Frame& frame) {
         Draw(batch, frame.size);
     }
     present();
+}
+
+void Graphics::WarmUp(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    if (!warmTextures[0]) {
+        warmTextures = {engine::Texture::Create({3, 3}), engine::Texture::Create({4, 4}),
+                        engine::Texture::CreateCoverage({4, 4})};
+    }
+    // One point, three times over: a triangle that covers no pixel, whose draw call makes all that a visible one
+    // would make.
+    const std::array<Vertex, 3> nowhere{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(nowhere), nowhere.data(), GL_STREAM_DRAW);
+    // A small area, whose halves are as far from a power of two as the screen's: a renderer in software compiles for
+    // each sort of texture size, though not for each size.
+    const engine::Rect screen{{}, glm::min(Vec2(screenSize), Vec2(100, 60))};
+    do {
+        const DrawKind& kind = WARMED_KINDS[warmed++];
+        engine::Mask mask;
+        for (std::size_t term = 0; term < kind.maskTerms; ++term) {
+            mask.Require({{screen, 1}});
+        }
+        engine::Texture& texture = *warmTextures[kind.isCoverage ? 2 : kind.isPowerOfTwo ? 1 : 0];
+        engine::Batch batch{
+            .surface = {.texture = kind.isTextured ? &texture : nullptr,
+                        .textureRevision = kind.isTextured ? texture.Revision() : 0,
+                        .shading = kind.shading,
+                        .blurAmount = kind.shading == Shading::Plain ? 0.0f : 4.0f,
+                        .isCutOut = kind.isCutOut},
+            .mask = kind.maskTerms > 0 ? &mask : nullptr,
+            .isOpaque = kind.isOpaque,
+            .texturePerPixel = kind.isMinified ? 1.0f : 0.0f,
+            .blurArea = kind.shading == Shading::BlurBehind ? screen : engine::Rect{{}, {1, 1}},
+            .vertexCount = nowhere.size(),
+        };
+        Draw(batch, screenSize);
+    } while (warmed < WARMED_KINDS.size() && Clock::now() < end);
+    if (warmed == WARMED_KINDS.size()) {
+        warmTextures = {};
+    }
 }
 
 Bitmap Graphics::ReadPixels(Vec2i size) const {
@@ -80,13 +173,19 @@ void Graphics::Draw(const engine::Batch& batch, Vec2i screenSize) {
     if (surface.shading == Shading::BlurBehind) {
         BindBlurredScreen(batch.blurArea, deviation);
     }
+    Texture* drawn = nullptr;
     if (surface.texture) {
         auto& texture = static_cast<Texture&>(surface.texture->On(*this));
+        drawn = &texture;
         if (surface.shading == Shading::Blur) {
             BlurTexture(batch, texture, deviation).Bind();
         } else {
             texture.Bind(batch.texturePerPixel);
         }
+    }
+    if (const DrawKind kind = KindOf(batch, drawn); std::ranges::find(WARMED_KINDS, kind) == WARMED_KINDS.end() &&
+                                                    std::ranges::find(unlisted, kind) == unlisted.end()) {
+        unlisted.push_back(kind);
     }
 
     shader.Use(batch, screenSize, std::min(deviation / LEAST_SCREEN_DEVIATION, 1.0f));

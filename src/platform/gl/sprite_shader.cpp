@@ -55,7 +55,9 @@ float MaskCoverage() {
 void main() {
     vec4 texel = IS_TEXTURED ? texture(picture, uv, LEVEL_BIAS) : vec4(1.0);
     if (IS_CUT_OUT) texel = vec4(1.0 - texel.a);
-    color = IS_TINTED ? texel * tint : texel;
+    // A vertex that is not tinted is white, which leaves the texel as it is: one program for both costs a product a
+    // pixel and saves the driver a program's memory.
+    color = texel * tint;
     if (BLURS_BEHIND) color += vec4(texture(behind, behindUv).rgb, 1.0) * (texel.a - color.a) * behindOpacity;
     if (MASK_TERMS > 0) color *= MaskCoverage();
 })";
@@ -77,8 +79,8 @@ void SetMask(const Program& program, const Mask& mask) {
 
 void SpriteShader::Use(const engine::Batch& batch, engine::Vec2i screenSize, float behindOpacity) {
     const engine::Surface& surface = batch.surface;
-    const Program& program = ProgramFor({surface.texture != nullptr, batch.isTinted, surface.isCutOut, surface.shading,
-                                         batch.mask ? batch.mask->Terms().size() : 0});
+    const Program& program = ProgramFor(
+        {surface.texture != nullptr, surface.isCutOut, surface.shading, batch.mask ? batch.mask->Terms().size() : 0});
     program.Use();
     glUniform2f(program.Uniform("screenSize"), static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
     if (batch.mask) {
@@ -96,12 +98,12 @@ const Program& SpriteShader::ProgramFor(const Features& features) {
     if (const auto found = programs.find(features); found != programs.end()) {
         return found->second;
     }
-    const std::string constants = fmt::format(
-        "const bool IS_TEXTURED = {}, IS_TINTED = {}, IS_CUT_OUT = {}, BLURS_TEXTURE = {}, BLURS_BEHIND = {};"
-        "const int MASK_TERMS = {}, MAX_MASK_TERMS = {};"
-        "const float LEVEL_BIAS = {:f};",
-        features.isTextured, features.isTinted, features.isCutOut, features.shading == Shading::Blur,
-        features.shading == Shading::BlurBehind, features.maskTerms, Mask::MAX_TERMS, Texture::LEVEL_BIAS);
+    const std::string constants =
+        fmt::format("const bool IS_TEXTURED = {}, IS_CUT_OUT = {}, BLURS_TEXTURE = {}, BLURS_BEHIND = {};"
+                    "const int MASK_TERMS = {}, MAX_MASK_TERMS = {};"
+                    "const float LEVEL_BIAS = {:f};",
+                    features.isTextured, features.isCutOut, features.shading == Shading::Blur,
+                    features.shading == Shading::BlurBehind, features.maskTerms, Mask::MAX_TERMS, Texture::LEVEL_BIAS);
     return programs.try_emplace(features, constants, VERTEX_SOURCE, FRAGMENT_SOURCE).first->second;
 }
 

@@ -20,7 +20,6 @@ public:
 private:
     struct Features {
         bool isTextured;
-        bool isTinted;
         bool isCutOut;
         engine::Shading shading;
         std::size_t maskTerms;

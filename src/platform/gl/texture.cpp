@@ -58,13 +58,27 @@ Texture::Texture(TexturePool::Kept& kept, std::shared_ptr<TexturePool> keeper)
       hasMipmaps(kept.hasMipmaps) {}
 
 Texture::Texture(engine::Vec2i pixelSize, const std::uint8_t* rgba, std::shared_ptr<TexturePool> keeper)
-    : name(std::make_unique<TextureHandle>()), pool(std::move(keeper)), size(pixelSize) {
+    : Texture(pixelSize, GL_RGBA, rgba, std::move(keeper)) {}
+
+Texture::Texture(engine::Vec2i pixelSize, GLenum pixelFormat, const std::uint8_t* pixels,
+                 std::shared_ptr<TexturePool> keeper)
+    : name(std::make_unique<TextureHandle>()), pool(std::move(keeper)), size(pixelSize), format(pixelFormat) {
     glBindTexture(GL_TEXTURE_2D, *name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_LEVEL);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (format == GL_RED) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                 pixels);
+}
+
+std::unique_ptr<Texture> Texture::Coverage(engine::Vec2i size) {
+    return std::unique_ptr<Texture>(new Texture(size, GL_RED, nullptr, nullptr));
 }
 
 Texture::~Texture() {
@@ -78,15 +92,14 @@ Texture::~Texture() {
 
 void Texture::SetPixels(engine::Vec2i corner, engine::Vec2i blockSize, std::span<const std::uint8_t> rgba) {
     glBindTexture(GL_TEXTURE_2D, *name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, blockSize.x, blockSize.y, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, blockSize.x, blockSize.y, format, GL_UNSIGNED_BYTE,
                     rgba.data());
     hasMipmaps = false;
 }
 
 void Texture::Bind(float texturePerPixel) {
     glBindTexture(GL_TEXTURE_2D, *name);
-    const float texelsPerPixel = texturePerPixel * static_cast<float>(size.x) * static_cast<float>(size.y);
-    const bool needsMipmaps = std::log2(texelsPerPixel) / 2 + LEVEL_BIAS > 0.5f;
+    const bool needsMipmaps = NeedsMipmaps(texturePerPixel, size);
     if (needsMipmaps && !hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         hasMipmaps = true;
@@ -95,6 +108,11 @@ void Texture::Bind(float texturePerPixel) {
         minifyingFilter = filter;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     }
+}
+
+bool Texture::NeedsMipmaps(float texturePerPixel, engine::Vec2i size) {
+    const float texelsPerPixel = texturePerPixel * static_cast<float>(size.x) * static_cast<float>(size.y);
+    return std::log2(texelsPerPixel) / 2 + LEVEL_BIAS > 0.5f;
 }
 
 void Texture::AttachTo(GLenum target) const {

@@ -44,6 +44,8 @@ public:
     /// Without pixels, its content is undefined. With a pool, it goes there when it is let go.
     explicit Texture(engine::Vec2i size, const std::uint8_t* rgba = nullptr,
                      std::shared_ptr<TexturePool> pool = nullptr);
+    /// One whose pixels are a byte each, read as white with that coverage.
+    static std::unique_ptr<Texture> Coverage(engine::Vec2i size);
     ~Texture() override;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -56,6 +58,9 @@ public:
     void AttachTo(GLenum target) const;
 
     engine::Vec2i Size() const { return size; }
+    bool IsCoverage() const { return format == GL_RED; }
+    /// Whether a texture of that size is drawn from mipmaps when that part of its area falls on one pixel.
+    static bool NeedsMipmaps(float texturePerPixel, engine::Vec2i size);
 
     /// Added to the mipmap level in a shader: plain filtering stays sharper, and smooth, to nearly half size.
     static constexpr float LEVEL_BIAS = -0.4f;
@@ -64,12 +69,15 @@ private:
     friend class TexturePool;
 
     Texture(TexturePool::Kept& kept, std::shared_ptr<TexturePool> pool);
+    Texture(engine::Vec2i size, GLenum format, const std::uint8_t* pixels, std::shared_ptr<TexturePool> pool);
 
     std::unique_ptr<TextureHandle> name;
     std::shared_ptr<TexturePool> pool;
     engine::Vec2i size;
     GLint minifyingFilter = GL_LINEAR;
     bool hasMipmaps = false;
+    /// Of the pixels that SetPixels is given.
+    GLenum format = GL_RGBA;
 };
 
 } // namespace platform::gl
