@@ -14,6 +14,7 @@ public:
         return device.Upload(bitmap);
     }
     std::unique_ptr<engine::DeviceTexture> Allocate(engine::Vec2i size) override { return device.Allocate(size); }
+    std::shared_ptr<engine::TextureMaker> MakerElsewhere() override { return device.MakerElsewhere(); }
     void Show(const engine::Frame& frame) override;
 
 private:

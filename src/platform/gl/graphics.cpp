@@ -26,7 +26,8 @@ void DescribeAttribute(GLuint attribute, GLint count, GLenum type, std::size_t o
 
 } // namespace
 
-Graphics::Graphics(engine::Callback presentFrame) : present(std::move(presentFrame)) {
+Graphics::Graphics(engine::Callback presentFrame, std::shared_ptr<SharedContextMaker> textureMaker)
+    : present(std::move(presentFrame)), maker(std::move(textureMaker)) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     DescribeAttribute(SpriteShader::POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
     DescribeAttribute(SpriteShader::UV, 2, GL_FLOAT, offsetof(Vertex, uv));
@@ -35,23 +36,21 @@ Graphics::Graphics(engine::Callback presentFrame) : present(std::move(presentFra
     glDisable(GL_DITHER);
 }
 
-std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
-    if (std::unique_ptr<Texture> texture = pool->Take(bitmap.size)) {
-        texture->SetPixels({}, bitmap.size, bitmap.rgba);
-        return texture;
+Graphics::~Graphics() {
+    if (maker) {
+        maker->Close();
     }
-    return std::make_unique<Texture>(bitmap.size, bitmap.rgba.data(), pool);
+}
+
+std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
+    return std::make_unique<Texture>(bitmap.size, bitmap.rgba.data());
 }
 
 std::unique_ptr<engine::DeviceTexture> Graphics::Allocate(Vec2i size) {
-    if (std::unique_ptr<Texture> texture = pool->Take(size)) {
-        return texture;
-    }
-    return std::make_unique<Texture>(size, nullptr, pool);
+    return std::make_unique<Texture>(size);
 }
 
 void Graphics::Show(const engine::Frame& frame) {
-    pool->Expire();
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(frame.vertices).size_bytes()),
