@@ -100,7 +100,11 @@ Window::Window(Kind kind, const std::string& title, Vec2i size)
     if (makingContext) {
         maker = std::make_shared<gl::SharedContextMaker>(
             [this] { return SDL_GL_MakeCurrent(makingWindow.get(), makingContext.get()) == 0; },
-            [] { SDL_GL_MakeCurrent(nullptr, nullptr); });
+            [] {
+                SDL_GL_MakeCurrent(nullptr, nullptr);
+                // What SDL keeps for a thread it did not start would outlive the thread.
+                SDL_TLSCleanup();
+            });
     }
     SDL_GL_MakeCurrent(window.get(), context.get());
     graphics = std::make_unique<gl::Graphics>(
