@@ -68,7 +68,8 @@ Window::VideoSystem::~VideoSystem() {
 }
 
 Window::Window(Kind kind, const std::string& title, Vec2i size)
-    : video(kind), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    : video(kind), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext),
+      makingWindow(nullptr, SDL_DestroyWindow), makingContext(nullptr, SDL_GL_DeleteContext) {
     // Pictures come and go in blocks of megabytes: decoded on worker threads, then copied by the driver. Once the
     // first such block is freed, the C library would raise its threshold above them, so that later ones land in
     // its arenas, which keep the memory after a level is gone. A fixed threshold keeps them apart.
@@ -88,11 +89,31 @@ Window::Window(Kind kind, const std::string& title, Vec2i size)
         SDL_SetWindowMinimumSize(window.get(), std::min(size.x, LEAST_SIZE.x), std::min(size.y, LEAST_SIZE.y));
         SDL_GL_SetSwapInterval(1);
     }
-    graphics = std::make_unique<gl::Graphics>([this, kind] {
-        if (kind == Kind::OnScreen) {
-            SDL_GL_SwapWindow(window.get());
-        }
-    });
+    // Without a second context, textures are made on the drawing thread, which is slower but draws the same.
+    makingWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    if (makingWindow) {
+        makingContext.reset(SDL_GL_CreateContext(makingWindow.get()));
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    std::shared_ptr<gl::SharedContextMaker> maker;
+    if (makingContext) {
+        maker = std::make_shared<gl::SharedContextMaker>(
+            [this] { return SDL_GL_MakeCurrent(makingWindow.get(), makingContext.get()) == 0; },
+            [] {
+                SDL_GL_MakeCurrent(nullptr, nullptr);
+                // What SDL keeps for a thread it did not start would outlive the thread.
+                SDL_TLSCleanup();
+            });
+    }
+    SDL_GL_MakeCurrent(window.get(), context.get());
+    graphics = std::make_unique<gl::Graphics>(
+        [this, kind] {
+            if (kind == Kind::OnScreen) {
+                SDL_GL_SwapWindow(window.get());
+            }
+        },
+        std::move(maker));
 }
 
 Window::~Window() = default;

@@ -44,6 +44,10 @@ private:
     VideoSystem video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    /// A second context shares the drawing one's textures, and makes them on other threads. Its thread draws into a
+    /// hidden window of its own, since a window is drawn into by one thread at a time.
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> makingWindow;
+    std::unique_ptr<void, void (*)(void*)> makingContext;
     std::unique_ptr<gl::Graphics> graphics;
 };
 

@@ -6,6 +6,7 @@
 #include "support/test_run.h"
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -394,6 +395,37 @@ TEST_F(Drawing, APictureFromAFileIsDecodedOnAnotherThreadAndInByTheNextFixedStep
     EXPECT_EQ(Rendering().PicturesComing(), 0U);
     shot = graphics.ReadPixels(SCREEN);
     EXPECT_EQ(At(5, 5), GREEN);
+}
+
+TEST_F(Drawing, APicturePreloadedOnAnotherThreadIsWholeAtItsFirstFrameAndAveragedWhenSmall) {
+    options.contentFolder = dataFolder.Path();
+    Quit();
+    std::filesystem::create_directory_symlink(support::ContentFolder() + "/settings", dataFolder.Path() + "/settings");
+    Bitmap stripes = Bitmap::Blank({64, 64});
+    for (std::size_t pixel = 0; pixel < stripes.rgba.size(); pixel += Bitmap::CHANNELS) {
+        const bool isRed = pixel / Bitmap::CHANNELS % 4 == 0;
+        std::ranges::copy(std::initializer_list<std::uint8_t>{isRed ? std::uint8_t{255} : std::uint8_t{0}, 0, 0, 255},
+                          stripes.rgba.begin() + static_cast<std::ptrdiff_t>(pixel));
+    }
+    stripes.WritePng(dataFolder.Path() + "/stripes.png");
+    Launch();
+    auto& graphics = static_cast<platform::gl::Graphics&>(window.Graphics());
+    ASSERT_TRUE(graphics.MakerElsewhere());
+    Rendering().Draw(graphics);
+    Assets().Define("picture", R"({"type": "Texture", "variants": [{"file": "stripes.png"}]})");
+    const AssetRef<Texture> picture = Assets().Load<Texture>("picture");
+    // As a template's assets are, before the template arrives.
+    std::thread([&] { picture->Preload(); }).join();
+
+    Fill(WHITE);
+    const Ref<SpriteRenderer> small = Box({{0, 0}, {16, 16}}, WHITE);
+    small->sprite = MakeSprite({1, 1}, [](Vec2i) { return WHITE; });
+    small->sprite->texture = picture;
+    Rendering().Draw(graphics);
+    EXPECT_EQ(Rendering().PicturesComing(), 0U);
+    shot = graphics.ReadPixels(SCREEN);
+    EXPECT_LE(glm::length(Vec3(At(8, 8) - Rgb{64, 0, 0})), 4) << At(8, 8).r;
+    EXPECT_EQ(At(100, 100), WHITE);
 }
 
 TEST_F(Drawing, TakesTheVariantThatTheScreenNeedsAndReportsABrokenOneOnce) {

@@ -17,6 +17,7 @@ public:
     std::unique_ptr<engine::DeviceTexture> AllocateCoverage(engine::Vec2i size) override {
         return device.AllocateCoverage(size);
     }
+    std::shared_ptr<engine::TextureMaker> MakerElsewhere() override { return device.MakerElsewhere(); }
     void Show(const engine::Frame& frame) override;
 
 private:

@@ -35,6 +35,28 @@ void Bitmap::WritePng(const std::string& path) const {
     }
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half = Blank(glm::max(size / 2, Vec2i(1)));
+    const auto at = [this](int x, int y, int channel) {
+        return int{rgba[((static_cast<std::size_t>(y) * size.x) + x) * CHANNELS + channel]};
+    };
+    std::uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.size.y; ++y) {
+        const int top = std::min(2 * y, size.y - 1);
+        const int bottom = std::min(2 * y + 1, size.y - 1);
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1);
+            const int right = std::min(2 * x + 1, size.x - 1);
+            for (int channel = 0; channel < CHANNELS; ++channel) {
+                const int sum = at(left, top, channel) + at(right, top, channel) + at(left, bottom, channel) +
+                                at(right, bottom, channel);
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 std::span<std::uint8_t> Bitmap::Row(int y) {
     const std::size_t length = static_cast<std::size_t>(size.x) * CHANNELS;
     return std::span(rgba).subspan(y * length, length);

@@ -21,6 +21,9 @@ struct Bitmap {
     void WritePng(const std::string& path) const;
 
     bool IsEmpty() const { return rgba.empty(); }
+    /// Half as wide and half as high, rounded down and at least one pixel: each pixel the average of the two by two
+    /// it covers, which is right for premultiplied pixels. An odd last row or column is averaged with the one before.
+    Bitmap Halved() const;
     /// `y` counts from the top.
     std::span<std::uint8_t> Row(int y);
 

@@ -37,11 +37,23 @@ public:
     virtual void SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> rgba) = 0;
 };
 
+/// Makes textures on a thread other than the one that draws: making a large one takes a renderer in software longer
+/// than a frame. Shared by whoever makes one, it may outlive its device, which then makes no more.
+class TextureMaker {
+public:
+    virtual ~TextureMaker() = default;
+    /// From any thread but the drawing one: the whole picture, with what drawing it small takes, ready to be drawn as
+    /// soon as this returns. Null when the device is gone. One picture at a time is made, in the order asked.
+    virtual std::unique_ptr<DeviceTexture> Make(const Bitmap& bitmap) = 0;
+};
+
 /// What puts frames on the screen.
 class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
     virtual std::unique_ptr<DeviceTexture> Upload(const Bitmap& bitmap) = 0;
+    /// Null when every texture is to be made on the drawing thread.
+    virtual std::shared_ptr<TextureMaker> MakerElsewhere() { return nullptr; }
     /// A texture whose pixels are to come by SetPixels.
     virtual std::unique_ptr<DeviceTexture> Allocate(Vec2i size) { return Upload(Bitmap::Blank(size)); }
     /// A texture of white whose pixels, to come by SetPixels, are a byte each: the coverage, which it reads as all four

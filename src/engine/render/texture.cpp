@@ -21,6 +21,15 @@ std::uint64_t NewRevision() {
     return ++last;
 }
 
+/// Pictures are decoded and made one at a time, so that no more than one decoded copy lives at once.
+std::mutex& OneAtATime() {
+    static std::mutex making;
+    return making;
+}
+
+std::mutex makerMutex;
+std::weak_ptr<TextureMaker> runMaker;
+
 } // namespace
 
 void Texture::Variant::Describe(Fields<Variant>& fields) {
@@ -95,12 +104,31 @@ void Texture::OnLoaded() {
 }
 
 void Texture::Preload() {
-    const std::scoped_lock lock(mutex);
-    Decode();
+    std::string file;
+    {
+        const std::scoped_lock lock(mutex);
+        if (isDecoding || pendingFile.empty()) {
+            return;
+        }
+        file = pendingFile;
+        isDecoding = true;
+    }
+    std::shared_ptr<TextureMaker> maker;
+    {
+        const std::scoped_lock lock(makerMutex);
+        maker = runMaker.lock();
+    }
+    DecodeElsewhere(file, maker.get(), true);
+}
+
+void Texture::MakeElsewhereWith(const std::shared_ptr<TextureMaker>& maker) {
+    const std::scoped_lock lock(makerMutex);
+    runMaker = maker;
 }
 
 DeviceTexture& Texture::On(GraphicsDevice& device) {
     const std::scoped_lock lock(mutex);
+    letGo.clear();
     if (coverageSize != Vec2i()) {
         SendCoverage(device);
         return *uploaded;
@@ -121,13 +149,14 @@ bool Texture::UploadSome(GraphicsDevice& device, std::size_t& budget) {
     if (isDecoding) {
         return false;
     }
+    letGo.clear();
     if (decodingError.empty() && !variants.empty()) {
         try {
             ChooseVariant();
         } catch (const DataError&) {
             // Reported below.
         }
-        if (!pendingFile.empty() && StartDecoding()) {
+        if (!pendingFile.empty() && StartDecoding(device)) {
             return false;
         }
     }
@@ -176,31 +205,70 @@ void Texture::SendCoverage(GraphicsDevice& device) {
     }
 }
 
-bool Texture::StartDecoding() {
+bool Texture::StartDecoding(GraphicsDevice& device) {
     const auto self = std::static_pointer_cast<Texture>(weak_from_this().lock());
     if (!self) {
         return false;
     }
     isDecoding = true;
-    Jobs().Run(&App(), [self, file = pendingFile](std::stop_token) {
-        Bitmap decoded;
-        std::string error;
-        try {
-            decoded = Bitmap::ReadPng(file);
-        } catch (const std::exception& failure) {
-            error = failure.what();
-        }
-        const std::scoped_lock lock(self->mutex);
-        self->isDecoding = false;
-        // A sharper variant may have been chosen meanwhile, or the file decoded here for a screenshot.
-        if (self->pendingFile == file) {
-            self->bitmap = std::move(decoded);
-            self->decodingError = std::move(error);
-            self->pendingFile.clear();
-            self->sentRows = 0;
-        }
+    Jobs().Run(&App(), [self, file = pendingFile, maker = device.MakerElsewhere()](std::stop_token) {
+        self->DecodeElsewhere(file, maker.get(), false);
     });
     return true;
+}
+
+void Texture::DecodeElsewhere(const std::string& file, TextureMaker* maker, bool throws) {
+    const std::scoped_lock oneAtATime(OneAtATime());
+    Bitmap decoded;
+    std::string error;
+    try {
+        decoded = Bitmap::ReadPng(file);
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    // A sharper variant may have been chosen meanwhile, or the file decoded on the drawing thread for a screenshot.
+    const auto isWanted = [&] { return pendingFile == file; };
+    bool isMade = false;
+    {
+        const std::scoped_lock lock(mutex);
+        isMade = isWanted() && error.empty() && maker;
+        if (!isMade) {
+            isDecoding = false;
+        }
+        if (!isWanted()) {
+            return;
+        }
+        if (!error.empty() && throws) {
+            throw DataError(error);
+        }
+        if (!isMade) {
+            bitmap = std::move(decoded);
+            decodingError = std::move(error);
+            pendingFile.clear();
+            sentRows = 0;
+            return;
+        }
+    }
+    // Made without holding the texture, which the drawing thread meanwhile sees as still coming.
+    std::unique_ptr<DeviceTexture> made = maker->Make(decoded);
+    const std::scoped_lock lock(mutex);
+    isDecoding = false;
+    if (!isWanted()) {
+        letGo.push_back(std::move(made));
+    } else if (made) {
+        if (uploaded) {
+            letGo.push_back(std::move(uploaded));
+        }
+        uploaded = std::move(made);
+        bitmap = Bitmap();
+        pendingFile.clear();
+        sentRows = 0;
+    } else {
+        // The device has gone: the drawing thread sends it, if there is one left.
+        bitmap = std::move(decoded);
+        pendingFile.clear();
+        sentRows = 0;
+    }
 }
 
 void Texture::DecodeOrReport() {

@@ -9,6 +9,7 @@ namespace engine {
 
 class DeviceTexture;
 class GraphicsDevice;
+class TextureMaker;
 
 /// The width of the largest 9:16 screen that fits into this one.
 constexpr float PortraitWidth(Vec2i screenSize) {
@@ -41,7 +42,11 @@ public:
     void SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> rgba);
 
     void OnLoaded() override;
+    /// Decodes the file, and has the run's maker, if it has one, make the device's copy with it.
     void Preload() override;
+    /// The maker of the device that the run draws on, for pictures decoded before they are drawn. From the drawing
+    /// thread.
+    static void MakeElsewhereWith(const std::shared_ptr<TextureMaker>& maker);
 
     /// Changes with the pixels. No two textures ever share one.
     std::uint64_t Revision() const { return revision; }
@@ -62,8 +67,13 @@ private:
     void ChooseVariant();
     /// Reports a file that cannot be decoded.
     void DecodeOrReport();
-    /// Decodes the pending file on another thread. False when it cannot, since nobody shares the texture.
-    bool StartDecoding();
+    /// Decodes the pending file on another thread, where the device's maker then makes the device's copy. False when
+    /// it cannot, since nobody shares the texture.
+    bool StartDecoding(GraphicsDevice& device);
+    /// On a thread other than the drawing one, one picture at a time: decodes `file`, has `maker` make the device's
+    /// copy if there is one, and keeps the result unless the texture no longer waits for that file. Throws DataError
+    /// when asked to, or reports it once the texture is drawn.
+    void DecodeElsewhere(const std::string& file, TextureMaker* maker, bool throws);
     void Decode();
     /// Sends rows from `sentRows` on. Guarded.
     void SendRows(GraphicsDevice& device, int rows);
@@ -73,8 +83,10 @@ private:
     std::uint64_t revision;
     std::unique_ptr<DeviceTexture> uploaded;
 
-    /// Guards what follows against Preload.
+    /// Guards what follows against other threads.
     std::mutex mutex;
+    /// Device textures that another thread let go of, which only the drawing thread may destroy.
+    std::vector<std::unique_ptr<DeviceTexture>> letGo;
     const Variant* variant = nullptr;
     /// The file that has yet to be decoded.
     std::string pendingFile;

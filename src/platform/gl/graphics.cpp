@@ -67,7 +67,8 @@ Graphics::DrawKind Graphics::KindOf(const engine::Batch& batch, const Texture* t
     };
 }
 
-Graphics::Graphics(engine::Callback presentFrame) : present(std::move(presentFrame)) {
+Graphics::Graphics(engine::Callback presentFrame, std::shared_ptr<SharedContextMaker> textureMaker)
+    : present(std::move(presentFrame)), maker(std::move(textureMaker)) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     DescribeAttribute(SpriteShader::POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
     DescribeAttribute(SpriteShader::UV, 2, GL_FLOAT, offsetof(Vertex, uv));
@@ -78,12 +79,14 @@ Graphics::Graphics(engine::Callback presentFrame) : present(std::move(presentFra
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
-    if (std::unique_ptr<Texture> texture = pool->Take(bitmap.size)) {
-        texture->SetPixels({}, bitmap.size, bitmap.rgba);
-        return texture;
+Graphics::~Graphics() {
+    if (maker) {
+        maker->Close();
     }
-    return std::make_unique<Texture>(bitmap.size, bitmap.rgba.data(), pool);
+}
+
+std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
+    return std::make_unique<Texture>(bitmap.size, bitmap.rgba.data());
 }
 
 std::unique_ptr<engine::DeviceTexture> Graphics::AllocateCoverage(Vec2i size) {
@@ -91,14 +94,10 @@ std::unique_ptr<engine::DeviceTexture> Graphics::AllocateCoverage(Vec2i size) {
 }
 
 std::unique_ptr<engine::DeviceTexture> Graphics::Allocate(Vec2i size) {
-    if (std::unique_ptr<Texture> texture = pool->Take(size)) {
-        return texture;
-    }
-    return std::make_unique<Texture>(size, nullptr, pool);
+    return std::make_unique<Texture>(size);
 }
 
 void Graphics::Show(const engine::Frame& frame) {
-    pool->Expire();
     // The first frame is not held back: it is what shows that the game has started.
     if (framesShown++ > 0 && warmed < WARMED_KINDS.size()) {
         WarmUp(WARM_UP_SECONDS_A_FRAME);

@@ -11,13 +11,18 @@ namespace platform::gl {
 /// Draws frames with OpenGL ES 3.0, in the context that is current for as long as it lives.
 class Graphics final : public engine::GraphicsDevice {
 public:
-    /// `present` is called when a frame is complete in the default framebuffer.
-    explicit Graphics(engine::Callback present);
+    /// `present` is called when a frame is complete in the default framebuffer. With a maker, large pictures are
+    /// made on other threads.
+    explicit Graphics(engine::Callback present, std::shared_ptr<SharedContextMaker> maker = nullptr);
+    ~Graphics() override;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
 
     std::unique_ptr<engine::DeviceTexture> Upload(const engine::Bitmap& bitmap) override;
     std::unique_ptr<engine::DeviceTexture> Allocate(engine::Vec2i size) override;
     std::unique_ptr<engine::DeviceTexture> AllocateCoverage(engine::Vec2i size) override;
     /// Draws each frame but the first after a little of the warm-up.
+    std::shared_ptr<engine::TextureMaker> MakerElsewhere() override { return maker; }
     void Show(const engine::Frame& frame) override;
 
     /// A kind of draw call, by what a renderer in software compiles a shader for at its first use.
@@ -75,7 +80,7 @@ private:
     engine::Callback present;
     BufferHandle vertices;
     SpriteShader shader;
-    std::shared_ptr<TexturePool> pool = std::make_shared<TexturePool>();
+    std::shared_ptr<SharedContextMaker> maker;
     std::unique_ptr<Program> blurProgram;
     std::optional<Blur> screenBlur;
     std::optional<Blur> textureBlur;

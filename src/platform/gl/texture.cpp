@@ -1,6 +1,5 @@
 #include "platform/gl/texture.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform::gl {
@@ -9,65 +8,21 @@ namespace {
 /// In smaller mipmaps the sprites of an atlas would run into each other.
 constexpr GLint LAST_LEVEL = 3;
 
-/// Smaller textures are quick to make. Larger ones are kept up to a level's pictures and the backdrop, and for about
-/// as long as the end of a level, its advert and the next level's loading take: long enough for the next level's
-/// pictures to take their place, and not so long that one of a size that no level uses again stays for good.
-constexpr std::size_t LEAST_KEPT_BYTES = std::size_t{1} << 20;
-constexpr std::size_t MOST_KEPT_BYTES = std::size_t{24} << 20;
-constexpr std::size_t KEPT_FRAMES = 600;
-
-std::size_t BytesOf(engine::Vec2i size) {
-    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * engine::Bitmap::CHANNELS;
+void SetParameters(GLint minifyingFilter, GLint lastLevel) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 } // namespace
 
-std::unique_ptr<Texture> TexturePool::Take(engine::Vec2i size) {
-    const auto found = std::ranges::find(kept, size, &Kept::size);
-    if (found == kept.end()) {
-        return nullptr;
-    }
-    Kept taken = std::move(*found);
-    kept.erase(found);
-    bytes -= BytesOf(size);
-    return std::unique_ptr<Texture>(new Texture(taken, shared_from_this()));
-}
+Texture::Texture(engine::Vec2i pixelSize, const std::uint8_t* rgba) : Texture(pixelSize, GL_RGBA, rgba) {}
 
-void TexturePool::Expire() {
-    ++frame;
-    std::erase_if(kept, [this](const Kept& texture) {
-        const bool isExpired = frame - texture.keptAt > KEPT_FRAMES;
-        bytes -= isExpired ? BytesOf(texture.size) : 0;
-        return isExpired;
-    });
-}
-
-bool TexturePool::Keep(Kept& texture) {
-    const std::size_t size = BytesOf(texture.size);
-    if (size < LEAST_KEPT_BYTES || bytes + size > MOST_KEPT_BYTES) {
-        return false;
-    }
-    bytes += size;
-    texture.keptAt = frame;
-    kept.push_back(std::move(texture));
-    return true;
-}
-
-Texture::Texture(TexturePool::Kept& kept, std::shared_ptr<TexturePool> keeper)
-    : name(std::move(kept.name)), pool(std::move(keeper)), size(kept.size), minifyingFilter(kept.minifyingFilter),
-      hasMipmaps(kept.hasMipmaps) {}
-
-Texture::Texture(engine::Vec2i pixelSize, const std::uint8_t* rgba, std::shared_ptr<TexturePool> keeper)
-    : Texture(pixelSize, GL_RGBA, rgba, std::move(keeper)) {}
-
-Texture::Texture(engine::Vec2i pixelSize, GLenum pixelFormat, const std::uint8_t* pixels,
-                 std::shared_ptr<TexturePool> keeper)
-    : name(std::make_unique<TextureHandle>()), pool(std::move(keeper)), size(pixelSize), format(pixelFormat) {
-    glBindTexture(GL_TEXTURE_2D, *name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_LEVEL);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+Texture::Texture(engine::Vec2i pixelSize, GLenum pixelFormat, const std::uint8_t* pixels)
+    : size(pixelSize), format(pixelFormat) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    SetParameters(minifyingFilter, LAST_LEVEL);
     if (format == GL_RED) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -78,27 +33,33 @@ Texture::Texture(engine::Vec2i pixelSize, GLenum pixelFormat, const std::uint8_t
 }
 
 std::unique_ptr<Texture> Texture::Coverage(engine::Vec2i size) {
-    return std::unique_ptr<Texture>(new Texture(size, GL_RED, nullptr, nullptr));
+    return std::unique_ptr<Texture>(new Texture(size, GL_RED, nullptr));
 }
 
-Texture::~Texture() {
-    if (pool) {
-        TexturePool::Kept kept{size, std::move(name), hasMipmaps, minifyingFilter, 0};
-        if (!pool->Keep(kept)) {
-            name = std::move(kept.name);
-        }
+Texture::Texture(const engine::Bitmap& picture, std::span<const engine::Bitmap> smaller)
+    : size(picture.size), hasMipmaps(true) {
+    const auto count = static_cast<GLsizei>(smaller.size() + 1);
+    glBindTexture(GL_TEXTURE_2D, name);
+    SetParameters(minifyingFilter, count - 1);
+    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+    for (GLint level = 0; level < count; ++level) {
+        const engine::Bitmap& pixels = level == 0 ? picture : smaller[level - 1];
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.rgba.data());
     }
 }
 
+Texture::~Texture() = default;
+
 void Texture::SetPixels(engine::Vec2i corner, engine::Vec2i blockSize, std::span<const std::uint8_t> rgba) {
-    glBindTexture(GL_TEXTURE_2D, *name);
+    glBindTexture(GL_TEXTURE_2D, name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, blockSize.x, blockSize.y, format, GL_UNSIGNED_BYTE,
                     rgba.data());
     hasMipmaps = false;
 }
 
 void Texture::Bind(float texturePerPixel) {
-    glBindTexture(GL_TEXTURE_2D, *name);
+    glBindTexture(GL_TEXTURE_2D, name);
     const bool needsMipmaps = NeedsMipmaps(texturePerPixel, size);
     if (needsMipmaps && !hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -116,7 +77,36 @@ bool Texture::NeedsMipmaps(float texturePerPixel, engine::Vec2i size) {
 }
 
 void Texture::AttachTo(GLenum target) const {
-    glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *name, 0);
+    glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+}
+
+SharedContextMaker::SharedContextMaker(std::function<bool()> enterContext, engine::Callback leaveContext)
+    : enter(std::move(enterContext)), leave(std::move(leaveContext)) {}
+
+std::unique_ptr<engine::DeviceTexture> SharedContextMaker::Make(const engine::Bitmap& bitmap) {
+    // Averaged here rather than drawn by the device, which would take the second context a set of compiled programs
+    // of its own.
+    std::vector<engine::Bitmap> smaller;
+    smaller.reserve(LAST_LEVEL);
+    for (const engine::Bitmap* last = &bitmap; smaller.size() < LAST_LEVEL && last->size != engine::Vec2i(1);
+         last = &smaller.back()) {
+        smaller.push_back(last->Halved());
+    }
+    const std::scoped_lock lock(mutex);
+    if (!enter || !enter()) {
+        return nullptr;
+    }
+    auto texture = std::make_unique<Texture>(bitmap, smaller);
+    // The drawing context may use it as soon as it is handed over.
+    glFinish();
+    leave();
+    return texture;
+}
+
+void SharedContextMaker::Close() {
+    const std::scoped_lock lock(mutex);
+    enter = {};
+    leave = {};
 }
 
 } // namespace platform::gl

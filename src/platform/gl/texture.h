@@ -1,49 +1,20 @@
 #pragma once
 
+#include "engine/core/owner.h"
 #include "engine/render/graphics_device.h"
 #include "platform/gl/handle.h"
 
-#include <memory>
-#include <vector>
+#include <mutex>
 
 namespace platform::gl {
-
-class Texture;
-
-/// Large textures that were let go, kept for the next one of the same size: a renderer in software takes longer to
-/// make a large texture than to fill it, and a new level's pictures mostly have the sizes of the last one's.
-class TexturePool : public std::enable_shared_from_this<TexturePool> {
-public:
-    /// One of that size, if it holds one.
-    std::unique_ptr<Texture> Take(engine::Vec2i size);
-    /// Once a frame: lets go of what has been kept too long.
-    void Expire();
-
-private:
-    friend class Texture;
-
-    struct Kept {
-        engine::Vec2i size;
-        std::unique_ptr<TextureHandle> name;
-        bool hasMipmaps = false;
-        GLint minifyingFilter = GL_LINEAR;
-        std::size_t keptAt = 0;
-    };
-
-    /// False when it is too small to be worth keeping, or the pool is full.
-    bool Keep(Kept& texture);
-
-    std::vector<Kept> kept;
-    std::size_t bytes = 0;
-    std::size_t frame = 0;
-};
 
 /// A GL texture. Mipmaps cost memory and slow down every lookup, so it has and uses them only when drawn small.
 class Texture final : public engine::DeviceTexture {
 public:
-    /// Without pixels, its content is undefined. With a pool, it goes there when it is let go.
-    explicit Texture(engine::Vec2i size, const std::uint8_t* rgba = nullptr,
-                     std::shared_ptr<TexturePool> pool = nullptr);
+    /// Without pixels, its content is undefined.
+    explicit Texture(engine::Vec2i size, const std::uint8_t* rgba = nullptr);
+    /// With its smaller levels, each the one before it halved, rather than made when it is first drawn small.
+    Texture(const engine::Bitmap& picture, std::span<const engine::Bitmap> smaller);
     /// One whose pixels are a byte each, read as white with that coverage.
     static std::unique_ptr<Texture> Coverage(engine::Vec2i size);
     ~Texture() override;
@@ -66,18 +37,31 @@ public:
     static constexpr float LEVEL_BIAS = -0.4f;
 
 private:
-    friend class TexturePool;
+    Texture(engine::Vec2i size, GLenum format, const std::uint8_t* pixels);
 
-    Texture(TexturePool::Kept& kept, std::shared_ptr<TexturePool> pool);
-    Texture(engine::Vec2i size, GLenum format, const std::uint8_t* pixels, std::shared_ptr<TexturePool> pool);
-
-    std::unique_ptr<TextureHandle> name;
-    std::shared_ptr<TexturePool> pool;
+    TextureHandle name;
     engine::Vec2i size;
     GLint minifyingFilter = GL_LINEAR;
     bool hasMipmaps = false;
     /// Of the pixels that SetPixels is given.
     GLenum format = GL_RGBA;
+};
+
+/// Makes textures in a second context, which shares them with the drawing one, on whichever thread asks.
+class SharedContextMaker final : public engine::TextureMaker {
+public:
+    /// `enter` makes the second context current on the calling thread, false when it cannot, and `leave` makes none
+    /// current there.
+    SharedContextMaker(std::function<bool()> enter, engine::Callback leave);
+
+    std::unique_ptr<engine::DeviceTexture> Make(const engine::Bitmap& bitmap) override;
+    /// Waits for the texture being made, if one is, and makes no more: the second context is going.
+    void Close();
+
+private:
+    std::mutex mutex;
+    std::function<bool()> enter;
+    engine::Callback leave;
 };
 
 } // namespace platform::gl
