@@ -40,8 +40,9 @@ protected:
     virtual void OnEnable() {}
     /// Before its first update, and before it is first drawn.
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    /// A class without one of its own is called no more once it has reached this.
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
     virtual void OnDisable() {}
     /// Only after OnCreate. References into the scene that is going away still work here.
     virtual void OnDestroy() {}
