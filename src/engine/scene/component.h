@@ -40,7 +40,8 @@ protected:
     virtual void OnEnable() {}
     /// Before its first update, and before it is first drawn.
     virtual void OnStart() {}
-    /// A class without one of its own is called no more once it has reached this.
+    /// Every frame. Here these two only take the component off the frame's calls to them until it next becomes
+    /// active, so that a class without its own is called once. An override must not call them.
     virtual void OnUpdate();
     virtual void OnLateUpdate();
     virtual void OnDisable() {}
