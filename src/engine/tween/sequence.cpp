@@ -76,6 +76,11 @@ private:
         const double earliest = std::min(from, position) - TIME_TOLERANCE;
         const double latest = std::max(from, position) + TIME_TOLERANCE;
 
+        for (const Item& item : items) {
+            if (item.tween && item.start <= latest && item.end >= earliest) {
+                item.tween->Prefetch();
+            }
+        }
         for (std::size_t i = 0; i < items.size() && pass.GoesOn(); ++i) {
             Item& item = items[isForward ? i : items.size() - 1 - i];
             if (item.start > latest) {
