@@ -217,6 +217,23 @@ TEST_F(Drawing, CuttingAwayWhatIsHiddenChangesNoPixel) {
     EXPECT_TRUE(std::ranges::equal(cut.rgba, shot.rgba, [](int a, int b) { return std::abs(a - b) <= 2; }));
 }
 
+TEST_F(Drawing, SmallShapesUnderAMaskShareABatchAndKeepTheirOrderAcrossItsEdge) {
+    AddMask({100, 100}, R"("size": [160, 160], "cornerRadius": 20)");
+    Fill(RED, R"("masking": "Inside")");
+    // Both cross the mask's left edge, and overlap there as well as inside.
+    Box({{0, 60}, {60, 40}}, GREEN, R"("masking": "Inside")")->color.a = 0.5f;
+    Box({{10, 80}, {60, 40}}, BLUE, R"("masking": "Inside")")->color.a = 0.5f;
+
+    // The large opaque one's core; then its rim and the two small ones whole, which all have the one surface.
+    EXPECT_EQ(Batcher().Build(Rendering().Record()).batches.size(), 2);
+    Shoot();
+    const Rgb overlap = At(40, 90);
+    EXPECT_LE(glm::length(Vec3(overlap - Rgb(64, 64, 128))), 4) << overlap.r << " " << overlap.g << " " << overlap.b;
+    EXPECT_EQ(At(21, 90), overlap) << "on the edge";
+    EXPECT_EQ(At(19, 90), BLACK);
+    EXPECT_EQ(At(21, 110), At(40, 110));
+}
+
 TEST_F(Drawing, BlursWhatIsBehindByTheAmountAndNothingElse) {
     Box({{135, 0}, {135, 480}}, WHITE);
     const auto overlay =

@@ -112,23 +112,35 @@ Rect Batcher::CoreOf(const Shape& shape) const {
 }
 
 void Batcher::AddSameMasked(std::span<const Shape> shapes) {
-    // Under one mask no core overlaps a rim, so the rims can wait and share a batch. A blur needs all that came
-    // before it, and is all rim.
+    if (shapes.front().mask.Terms().empty()) {
+        for (const Shape& shape : shapes) {
+            Add(shape, CoreOf(shape), nullptr);
+        }
+        return;
+    }
+    // Under one mask no core overlaps a rim, so the two kinds of piece may come in any order between them as long
+    // as the cores keep their order and the rims theirs. A core worth drawing opaque goes without the mask, and its
+    // rim waits to share a batch with the next. Any other core gains nothing from going without the mask, which
+    // lets all of it through: it goes with its own rim, after the rims that wait, so that neighbours with the same
+    // surface make one batch. A blur needs all that came before it, and is all rim.
     const Shape* firstWaiting = shapes.data();
-    const auto addRimsUpTo = [&](const Shape& last) {
-        for (; firstWaiting <= &last; ++firstWaiting) {
+    const auto addRimsBefore = [&](const Shape* end) {
+        for (; firstWaiting < end; ++firstWaiting) {
             for (const Rect& rim : Subtract(HullOf(*firstWaiting), CoreOf(*firstWaiting))) {
                 Add(*firstWaiting, rim, &firstWaiting->mask);
             }
         }
     };
-    const bool hasRims = !shapes.front().mask.Terms().empty();
     for (const Shape& shape : shapes) {
-        Add(shape, CoreOf(shape), nullptr);
-        if (hasRims && (shape.surface.shading == Shading::BlurBehind || &shape == &shapes.back())) {
-            addRimsUpTo(shape);
+        if (IsWorthDrawingOpaque(shape)) {
+            Add(shape, CoreOf(shape), nullptr);
+        } else {
+            addRimsBefore(&shape);
+            Add(shape, CoreOf(shape), &shape.mask);
+            addRimsBefore(&shape + 1);
         }
     }
+    addRimsBefore(shapes.data() + shapes.size());
 }
 
 void Batcher::Add(const Shape& shape, const Rect& area, const Mask* mask) {

@@ -6,8 +6,9 @@ namespace engine {
 
 /// Turns a draw list into the batches that fill the fewest pixels by the cheapest means.
 ///
-/// Clips and masks cut the triangles themselves, so only a thin rim along a mask's edge is tested pixel by pixel,
-/// and whatever a large opaque shape hides is cut away too. All cuts run between pixels and leave no seam.
+/// Clips and masks cut the triangles themselves, so of a large opaque shape only a thin rim along a mask's edge is
+/// tested pixel by pixel, and whatever such a shape hides is cut away too. All cuts run between pixels and leave no
+/// seam. Smaller shapes are tested whole where that lets them share a batch.
 class Batcher {
 public:
     /// Valid until the list changes or the next call.

@@ -26,6 +26,14 @@ void Component::DestroyNow() {
     object->components.erase(place);
 }
 
+void Component::OnUpdate() {
+    PerRun<Lifecycle>().SkipUpdates(*this);
+}
+
+void Component::OnLateUpdate() {
+    PerRun<Lifecycle>().SkipLateUpdates(*this);
+}
+
 bool Component::CanRunRoutines() const {
     return IsAlive() && object->IsActive();
 }

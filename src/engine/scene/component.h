@@ -40,8 +40,10 @@ protected:
     virtual void OnEnable() {}
     /// Before its first update, and before it is first drawn.
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    /// Every frame. Here these two only take the component off the frame's calls to them until it next becomes
+    /// active, so that a class without its own is called once. An override must not call them.
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
     virtual void OnDisable() {}
     /// Only after OnCreate. References into the scene that is going away still work here.
     virtual void OnDestroy() {}

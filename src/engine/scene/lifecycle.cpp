@@ -6,9 +6,17 @@ namespace engine {
 
 void Lifecycle::Join(Component& component) {
     running.Add(component);
+    updating.Add(component);
+    lateUpdating.Add(component);
     if (component.stage == Component::Stage::Created) {
         newcomers.emplace_back(&component);
     }
+}
+
+void Lifecycle::Leave(Component& component) {
+    running.Remove(component);
+    updating.Remove(component);
+    lateUpdating.Remove(component);
 }
 
 void Lifecycle::StartNewcomers() {
@@ -45,8 +53,8 @@ void Lifecycle::FinishDestruction() {
     }
 }
 
-void Lifecycle::CallStarted(void (Component::*hook)()) {
-    running.ForEach([&](Component& component) {
+void Lifecycle::CallStarted(Roster<Component>& callees, void (Component::*hook)()) {
+    callees.ForEach([&](Component& component) {
         if (component.stage == Component::Stage::Started) {
             Contain(&component, [&] { (component.*hook)(); });
         }

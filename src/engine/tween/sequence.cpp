@@ -20,11 +20,11 @@ public:
             throw std::logic_error("A tween in a sequence must have a known length.");
         }
         tween->status = Status::Nested;
-        items.push_back({place, place + tween->delay, tween});
-        EndAt(std::max(end, place + tween->TotalSeconds()));
+        items.push_back({place, place + tween->delay, place + tween->TotalSeconds(), tween});
+        EndAt(std::max(end, items.back().end));
     }
 
-    void Add(Callback callback) { items.push_back({place, place, nullptr, std::move(callback)}); }
+    void Add(Callback callback) { items.push_back({place, place, place, nullptr, std::move(callback)}); }
 
     void Pause(float seconds) { EndAt(std::max(0.0, end + seconds)); }
 
@@ -52,6 +52,9 @@ private:
         double place;
         /// After its delay.
         double start;
+        /// Known when it is added, as the sequence's own length is. Kept here, so that a frame need not look at
+        /// what is over.
+        double end;
         std::shared_ptr<TweenState> tween;
         Callback callback;
         bool hasRun = false;
@@ -73,13 +76,18 @@ private:
         const double earliest = std::min(from, position) - TIME_TOLERANCE;
         const double latest = std::max(from, position) + TIME_TOLERANCE;
 
+        for (const Item& item : items) {
+            if (item.tween && item.start <= latest && item.end >= earliest) {
+                item.tween->Prefetch();
+            }
+        }
         for (std::size_t i = 0; i < items.size() && pass.GoesOn(); ++i) {
             Item& item = items[isForward ? i : items.size() - 1 - i];
             if (item.start > latest) {
                 continue;
             }
             if (item.tween) {
-                if (item.place + item.tween->TotalSeconds() >= earliest) {
+                if (item.end >= earliest) {
                     item.tween->Seek(position - item.place, pass);
                 }
             } else if (isForward && pass.runsCallbacks && !std::exchange(item.hasRun, true)) {

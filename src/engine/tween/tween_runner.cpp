@@ -15,6 +15,9 @@ Tween TweenRunner::Add(std::shared_ptr<TweenState> tween) {
 }
 
 void TweenRunner::Advance(float seconds) {
+    for (const auto& tween : tweens) {
+        tween->Prefetch();
+    }
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         tweens[i]->Advance(seconds);
     }

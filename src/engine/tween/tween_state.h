@@ -18,6 +18,9 @@ public:
         bool runsCallbacks;
     };
 
+    /// What a pass reads of a tween lies within this much of its start: a value tween, track and all, is about as long.
+    static constexpr std::size_t PREFETCHED_BYTES = 384;
+
     TweenState(const Owner& animated, float seconds, Ease defaultEase);
     virtual ~TweenState() = default;
 
@@ -31,6 +34,14 @@ public:
     void Kill(Finish finish);
     /// Shows the moment `time` seconds after its creation.
     void Seek(double time, const Pass& pass);
+    /// Asks for the start of its memory ahead of a pass. A frame's drawing leaves the tweens out of the caches, and
+    /// fetching all that a pass will read at once is far quicker than one after another as the pass comes to each.
+    void Prefetch() const {
+        const char* const bytes = reinterpret_cast<const char*>(this);
+        for (std::size_t line = 0; line < PREFETCHED_BYTES; line += 64) {
+            __builtin_prefetch(bytes + line);
+        }
+    }
     /// Lets a nested tween complete again on its sequence's next loop.
     virtual void Rearm() { hasCompleted = false; }
     /// Ends it, and drops whatever its functions hold. Never during a pass.

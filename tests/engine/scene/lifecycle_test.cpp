@@ -47,6 +47,36 @@ TEST_F(LifecycleTest, HooksComeInOrder) {
     EXPECT_FALSE(scene);
 }
 
+/// Has nothing to do in a frame.
+class Quiet final : public Component {};
+
+TEST_F(LifecycleTest, WhatHasNothingToDoInAFrameIsPassedOverAndTheRestAreCalledEveryFrameInOrder) {
+    const Ref<Quiet> first = SceneObject::Create("first")->AddComponent<Quiet>();
+    const Ref<Probe> a = MakeProbe("a");
+    const Ref<Quiet> between = SceneObject::Create("between")->AddComponent<Quiet>();
+    MakeProbe("b");
+    // The quiet ones turned off and on during the walk, ahead of it and behind it.
+    a->OnHook.Add(&App(), [&](std::string_view hook) {
+        if (hook == "Update" || hook == "Late") {
+            for (const Ref<Quiet>& quiet : {first, between}) {
+                quiet->SetEnabled(false);
+                quiet->SetEnabled(true);
+            }
+        }
+    });
+    TakeJournal();
+    Step();
+    EXPECT_EQ(TakeJournal(), "a.Start b.Start a.Update b.Update a.Late b.Late ");
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_EQ(TakeJournal(), "a.Update b.Update a.Late b.Late ");
+    }
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    Step();
+    EXPECT_EQ(TakeJournal(), "a.Disable a.Enable b.Update a.Update b.Late a.Late ");
+}
+
 TEST_F(LifecycleTest, DeferredDestructionWaitsForTheEndOfTheFrame) {
     const Ref<Probe> probe = MakeProbe("a");
     probe->Object().Destroy();
