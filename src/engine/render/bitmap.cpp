@@ -1,9 +1,8 @@
 #include "engine/render/bitmap.h"
 
-#include "engine/data/reader.h"
+#include "engine/render/png_rows.h"
 
 #include <fmt/core.h>
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <fstream>
@@ -15,13 +14,10 @@ Bitmap Bitmap::Blank(Vec2i size) {
 }
 
 Bitmap Bitmap::ReadPng(const std::string& path) {
-    Vec2i size;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &size.x, &size.y, nullptr, CHANNELS),
-                                                           stbi_image_free);
-    if (!pixels) {
-        throw DataError(fmt::format("{}: cannot read the picture ({})", path, stbi_failure_reason()));
-    }
-    return {size, {pixels.get(), pixels.get() + static_cast<std::size_t>(size.x) * size.y * CHANNELS}};
+    PngRows rows(path);
+    Bitmap bitmap = Blank(rows.Size());
+    rows.Read(bitmap.rgba);
+    return bitmap;
 }
 
 void Bitmap::WritePng(const std::string& path) const {
@@ -37,24 +33,30 @@ void Bitmap::WritePng(const std::string& path) const {
 
 Bitmap Bitmap::Halved() const {
     Bitmap half = Blank(glm::max(size / 2, Vec2i(1)));
-    const auto at = [this](int x, int y, int channel) {
-        return int{rgba[((static_cast<std::size_t>(y) * size.x) + x) * CHANNELS + channel]};
-    };
-    std::uint8_t* out = half.rgba.data();
+    const std::size_t length = static_cast<std::size_t>(size.x) * CHANNELS;
     for (int y = 0; y < half.size.y; ++y) {
-        const int top = std::min(2 * y, size.y - 1);
-        const int bottom = std::min(2 * y + 1, size.y - 1);
-        for (int x = 0; x < half.size.x; ++x) {
-            const int left = std::min(2 * x, size.x - 1);
-            const int right = std::min(2 * x + 1, size.x - 1);
-            for (int channel = 0; channel < CHANNELS; ++channel) {
-                const int sum = at(left, top, channel) + at(right, top, channel) + at(left, bottom, channel) +
-                                at(right, bottom, channel);
-                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
-            }
-        }
+        const std::span<const std::uint8_t> top = std::span(rgba).subspan(std::min(2 * y, size.y - 1) * length, length);
+        const std::span<const std::uint8_t> bottom =
+            std::span(rgba).subspan(std::min(2 * y + 1, size.y - 1) * length, length);
+        HalveRow(top, bottom, half.Row(y));
     }
     return half;
+}
+
+void Bitmap::HalveRow(std::span<const std::uint8_t> top, std::span<const std::uint8_t> bottom,
+                      std::span<std::uint8_t> half) {
+    const auto width = static_cast<int>(top.size() / CHANNELS);
+    const auto halfWidth = static_cast<int>(half.size() / CHANNELS);
+    std::uint8_t* out = half.data();
+    for (int x = 0; x < halfWidth; ++x) {
+        const std::size_t left = static_cast<std::size_t>(std::min(2 * x, width - 1)) * CHANNELS;
+        const std::size_t right = static_cast<std::size_t>(std::min(2 * x + 1, width - 1)) * CHANNELS;
+        for (std::size_t channel = 0; channel < std::size_t{CHANNELS}; ++channel) {
+            const int sum =
+                top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+            *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+        }
+    }
 }
 
 std::span<std::uint8_t> Bitmap::Row(int y) {

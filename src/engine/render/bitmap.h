@@ -24,6 +24,10 @@ struct Bitmap {
     /// Half as wide and half as high, rounded down and at least one pixel: each pixel the average of the two by two
     /// it covers, which is right for premultiplied pixels. An odd last row or column is averaged with the one before.
     Bitmap Halved() const;
+    /// One row of the half-size picture, `half`, from the two rows it covers, each of them twice its width or one
+    /// pixel more.
+    static void HalveRow(std::span<const std::uint8_t> top, std::span<const std::uint8_t> bottom,
+                         std::span<std::uint8_t> half);
     /// `y` counts from the top.
     std::span<std::uint8_t> Row(int y);
 

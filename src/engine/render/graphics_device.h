@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class PngRows;
+
 /// Triangles that one draw call puts on the screen, and what that call can do without.
 struct Batch {
     Surface surface;
@@ -42,9 +44,10 @@ public:
 class TextureMaker {
 public:
     virtual ~TextureMaker() = default;
-    /// From any thread but the drawing one: the whole picture, with what drawing it small takes, ready to be drawn as
-    /// soon as this returns. Null when the device is gone. One picture at a time is made, in the order asked.
-    virtual std::unique_ptr<DeviceTexture> Make(const Bitmap& bitmap) = 0;
+    /// From any thread but the drawing one: the whole picture, read from `rows` as it goes, with what drawing it small
+    /// takes, ready to be drawn as soon as this returns. Null when the device is gone, before any row is read. One
+    /// picture at a time is made, in the order asked. Throws what `rows` throws.
+    virtual std::unique_ptr<DeviceTexture> Make(PngRows& rows) = 0;
 };
 
 /// What puts frames on the screen.

@@ -6,6 +6,7 @@
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/png_rows.h"
 
 #include <algorithm>
 #include <utility>
@@ -219,56 +220,54 @@ bool Texture::StartDecoding(GraphicsDevice& device) {
 
 void Texture::DecodeElsewhere(const std::string& file, TextureMaker* maker, bool throws) {
     const std::scoped_lock oneAtATime(OneAtATime());
+    // A sharper variant may have been chosen meanwhile, or the file decoded on the drawing thread for a screenshot.
+    const auto isWanted = [&] { return pendingFile == file; };
+    {
+        const std::scoped_lock lock(mutex);
+        if (!isWanted()) {
+            isDecoding = false;
+            return;
+        }
+    }
+    // Made without holding the texture, which the drawing thread meanwhile sees as still coming. The rows go straight
+    // to the device, so that no whole copy of a large picture lives beside it.
+    std::unique_ptr<DeviceTexture> made;
     Bitmap decoded;
     std::string error;
     try {
-        decoded = Bitmap::ReadPng(file);
+        if (maker) {
+            PngRows rows(file);
+            made = maker->Make(rows);
+        }
+        // With no device to make it, the drawing thread sends it, if there is one left.
+        if (!made) {
+            decoded = Bitmap::ReadPng(file);
+        }
     } catch (const std::exception& failure) {
+        made.reset();
         error = failure.what();
     }
-    // A sharper variant may have been chosen meanwhile, or the file decoded on the drawing thread for a screenshot.
-    const auto isWanted = [&] { return pendingFile == file; };
-    bool isMade = false;
-    {
-        const std::scoped_lock lock(mutex);
-        isMade = isWanted() && error.empty() && maker;
-        if (!isMade) {
-            isDecoding = false;
-        }
-        if (!isWanted()) {
-            return;
-        }
-        if (!error.empty() && throws) {
-            throw DataError(error);
-        }
-        if (!isMade) {
-            bitmap = std::move(decoded);
-            decodingError = std::move(error);
-            pendingFile.clear();
-            sentRows = 0;
-            return;
-        }
-    }
-    // Made without holding the texture, which the drawing thread meanwhile sees as still coming.
-    std::unique_ptr<DeviceTexture> made = maker->Make(decoded);
     const std::scoped_lock lock(mutex);
     isDecoding = false;
     if (!isWanted()) {
-        letGo.push_back(std::move(made));
-    } else if (made) {
-        if (uploaded) {
-            letGo.push_back(std::move(uploaded));
+        if (made) {
+            letGo.push_back(std::move(made));
         }
-        uploaded = std::move(made);
-        bitmap = Bitmap();
-        pendingFile.clear();
-        sentRows = 0;
-    } else {
-        // The device has gone: the drawing thread sends it, if there is one left.
-        bitmap = std::move(decoded);
-        pendingFile.clear();
-        sentRows = 0;
+        return;
     }
+    if (!error.empty() && throws) {
+        throw DataError(error);
+    }
+    if (made && uploaded) {
+        letGo.push_back(std::move(uploaded));
+    }
+    if (made) {
+        uploaded = std::move(made);
+    }
+    bitmap = std::move(decoded);
+    decodingError = std::move(error);
+    pendingFile.clear();
+    sentRows = 0;
 }
 
 void Texture::DecodeOrReport() {

@@ -1,5 +1,8 @@
 #include "platform/gl/texture.h"
 
+#include "engine/render/png_rows.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace platform::gl {
@@ -7,6 +10,12 @@ namespace {
 
 /// In smaller mipmaps the sprites of an atlas would run into each other.
 constexpr GLint LAST_LEVEL = 3;
+
+/// How many rows of a picture are read and sent at a time: an even number, so that a band holds whole pairs.
+constexpr int BAND_ROWS = 64;
+
+using engine::Bitmap;
+using engine::Vec2i;
 
 void SetParameters(GLint minifyingFilter, GLint lastLevel) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter);
@@ -36,17 +45,16 @@ std::unique_ptr<Texture> Texture::Coverage(engine::Vec2i size) {
     return std::unique_ptr<Texture>(new Texture(size, GL_RED, nullptr));
 }
 
-Texture::Texture(const engine::Bitmap& picture, std::span<const engine::Bitmap> smaller)
-    : size(picture.size), hasMipmaps(true) {
-    const auto count = static_cast<GLsizei>(smaller.size() + 1);
+Texture::Texture(engine::Vec2i pixelSize, GLsizei levels) : size(pixelSize), hasMipmaps(true) {
     glBindTexture(GL_TEXTURE_2D, name);
-    SetParameters(minifyingFilter, count - 1);
-    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
-    for (GLint level = 0; level < count; ++level) {
-        const engine::Bitmap& pixels = level == 0 ? picture : smaller[level - 1];
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.rgba.data());
-    }
+    SetParameters(minifyingFilter, levels - 1);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+}
+
+void Texture::SetLevel(GLint level, const engine::Bitmap& rows, int firstRow) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, rows.size.x, rows.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.rgba.data());
 }
 
 Texture::~Texture() = default;
@@ -83,23 +91,45 @@ void Texture::AttachTo(GLenum target) const {
 SharedContextMaker::SharedContextMaker(std::function<bool()> enterContext, engine::Callback leaveContext)
     : enter(std::move(enterContext)), leave(std::move(leaveContext)) {}
 
-std::unique_ptr<engine::DeviceTexture> SharedContextMaker::Make(const engine::Bitmap& bitmap) {
-    // Averaged here rather than drawn by the device, which would take the second context a set of compiled programs
-    // of its own.
-    std::vector<engine::Bitmap> smaller;
-    smaller.reserve(LAST_LEVEL);
-    for (const engine::Bitmap* last = &bitmap; smaller.size() < LAST_LEVEL && last->size != engine::Vec2i(1);
-         last = &smaller.back()) {
-        smaller.push_back(last->Halved());
+std::unique_ptr<engine::DeviceTexture> SharedContextMaker::Make(engine::PngRows& rows) {
+    const Vec2i size = rows.Size();
+    // The smaller levels are averaged here rather than drawn by the device, which would take the second context a
+    // set of compiled programs of its own. The first of them is made as the rows come, a band at a time, and the
+    // rest from it, so that no more than a band of the whole picture is ever in memory.
+    GLsizei levels = 1;
+    for (Vec2i last = size; levels <= LAST_LEVEL && last != Vec2i(1); ++levels) {
+        last = glm::max(last / 2, Vec2i(1));
     }
+    Bitmap half = levels > 1 ? Bitmap::Blank(glm::max(size / 2, Vec2i(1))) : Bitmap();
+    Bitmap band = Bitmap::Blank({size.x, std::min(size.y, BAND_ROWS)});
     const std::scoped_lock lock(mutex);
     if (!enter || !enter()) {
         return nullptr;
     }
-    auto texture = std::make_unique<Texture>(bitmap, smaller);
+    struct Leaving {
+        const engine::Callback& leave;
+        ~Leaving() { leave(); }
+    } const leaving{leave};
+    auto texture = std::make_unique<Texture>(size, levels);
+    for (int first = 0; first < size.y; first += BAND_ROWS) {
+        band.size.y = std::min(BAND_ROWS, size.y - first);
+        band.rgba.resize(static_cast<std::size_t>(band.size.x) * band.size.y * Bitmap::CHANNELS);
+        rows.Read(band.rgba);
+        texture->SetLevel(0, band, first);
+        // A band starts on an even row, so each row of the half lies in one band; an odd last row has none.
+        for (int y = first / 2; levels > 1 && y < half.size.y && 2 * y < first + band.size.y; ++y) {
+            const int top = 2 * y - first;
+            Bitmap::HalveRow(band.Row(top), band.Row(std::min(top + 1, band.size.y - 1)), half.Row(y));
+        }
+    }
+    for (GLint level = 1; level < levels; ++level) {
+        texture->SetLevel(level, half, 0);
+        if (level + 1 < levels) {
+            half = half.Halved();
+        }
+    }
     // The drawing context may use it as soon as it is handed over.
     glFinish();
-    leave();
     return texture;
 }
 

@@ -13,8 +13,8 @@ class Texture final : public engine::DeviceTexture {
 public:
     /// Without pixels, its content is undefined.
     explicit Texture(engine::Vec2i size, const std::uint8_t* rgba = nullptr);
-    /// With its smaller levels, each the one before it halved, rather than made when it is first drawn small.
-    Texture(const engine::Bitmap& picture, std::span<const engine::Bitmap> smaller);
+    /// With room for `levels` levels, whose pixels come by SetLevel, rather than made when it is first drawn small.
+    Texture(engine::Vec2i size, GLsizei levels);
     /// One whose pixels are a byte each, read as white with that coverage.
     static std::unique_ptr<Texture> Coverage(engine::Vec2i size);
     ~Texture() override;
@@ -22,6 +22,8 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     void SetPixels(engine::Vec2i corner, engine::Vec2i blockSize, std::span<const std::uint8_t> rgba) override;
+    /// The rows of a level from `firstRow` down, as wide as the level.
+    void SetLevel(GLint level, const engine::Bitmap& rows, int firstRow);
 
     /// Binds it to the active unit, for drawing with that part of its area on one pixel at most.
     void Bind(float texturePerPixel = 0);
@@ -54,7 +56,7 @@ public:
     /// current there.
     SharedContextMaker(std::function<bool()> enter, engine::Callback leave);
 
-    std::unique_ptr<engine::DeviceTexture> Make(const engine::Bitmap& bitmap) override;
+    std::unique_ptr<engine::DeviceTexture> Make(engine::PngRows& rows) override;
     /// Waits for the texture being made, if one is, and makes no more: the second context is going.
     void Close();
 

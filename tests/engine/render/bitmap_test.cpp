@@ -1,6 +1,12 @@
 #include "engine/render/bitmap.h"
 
+#include "engine/data/reader.h"
+#include "engine/render/png_rows.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -43,6 +49,38 @@ TEST(Bitmap, HalvingAveragesTwoByTwoAndRoundsOddSizesDown) {
         EXPECT_EQ(halved.size, halfSize) << whole.size.x << "x" << whole.size.y;
         EXPECT_EQ(Channel(halved), half) << whole.size.x << "x" << whole.size.y;
     }
+}
+
+TEST(Bitmap, APictureReadsBackTheSameWholeOrABandAtATimeAndADamagedFileIsAnError) {
+    const std::filesystem::path folder = testing::TempDir();
+    const std::string path = (folder / "band-test.png").string();
+    // Odd sides, and every channel different, so that a row or a channel out of place shows.
+    Bitmap written = Bitmap::Blank({5, 7});
+    for (std::size_t i = 0; i < written.rgba.size(); ++i) {
+        written.rgba[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    written.WritePng(path);
+
+    const Bitmap whole = Bitmap::ReadPng(path);
+    EXPECT_EQ(whole.size, written.size);
+    EXPECT_EQ(whole.rgba, written.rgba);
+    PngRows rows(path);
+    ASSERT_EQ(rows.Size(), written.size);
+    std::vector<std::uint8_t> banded(written.rgba.size());
+    const std::size_t row = std::size_t{5} * Bitmap::CHANNELS;
+    rows.Read(std::span(banded).first(3 * row));
+    rows.Read(std::span(banded).subspan(3 * row, 4 * row));
+    EXPECT_EQ(banded, written.rgba);
+    EXPECT_THROW(rows.Read(std::span(banded).first(row)), std::logic_error);
+
+    // Cut short in its data, and not a picture at all.
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), 60);
+    EXPECT_THROW(Bitmap::ReadPng(path), DataError);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a picture";
+    EXPECT_THROW(PngRows{path}, DataError);
+    EXPECT_THROW(PngRows{(folder / "missing.png").string()}, DataError);
 }
 
 } // namespace
