@@ -24,6 +24,7 @@ void Renderer::Draw(GraphicsDevice& device, bool isWhole) {
     // Leaving a picture out can bring to light others that the device lacks, which are sent or left out in turn.
     lacking.clear();
     Texture::MakeElsewhereWith(device.MakerElsewhere());
+    Texture::FreeSomeDeparted();
     Record();
     std::size_t budget = UPLOAD_BYTES_PER_FRAME;
     // The run's first frame has nothing on the screen to keep moving meanwhile, so it waits for all it shows.

@@ -9,6 +9,7 @@
 #include "engine/render/png_rows.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -28,6 +29,20 @@ std::mutex& OneAtATime() {
     return making;
 }
 
+/// Device textures of pictures that have gone, for the drawing thread to destroy a few a frame: one, or this share
+/// of them when there are more, so that they never pile up.
+constexpr std::size_t DEPARTED_SHARE = 8;
+
+struct Departed {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<DeviceTexture>> textures;
+};
+
+Departed& DepartedTextures() {
+    static Departed departed;
+    return departed;
+}
+
 std::mutex makerMutex;
 std::weak_ptr<TextureMaker> runMaker;
 
@@ -44,7 +59,28 @@ void Texture::Describe(Fields<Texture>& fields) {
 
 Texture::Texture() : revision(NewRevision()) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    Departed& departed = DepartedTextures();
+    const std::scoped_lock lock(departed.mutex);
+    std::ranges::move(letGo, std::back_inserter(departed.textures));
+    if (uploaded) {
+        departed.textures.push_back(std::move(uploaded));
+    }
+}
+
+void Texture::FreeSomeDeparted() {
+    std::vector<std::unique_ptr<DeviceTexture>> freed;
+    {
+        Departed& departed = DepartedTextures();
+        const std::scoped_lock lock(departed.mutex);
+        const std::size_t count =
+            std::min(departed.textures.size(), std::max<std::size_t>(1, departed.textures.size() / DEPARTED_SHARE));
+        freed.assign(std::make_move_iterator(departed.textures.begin()),
+                     std::make_move_iterator(departed.textures.begin() + static_cast<std::ptrdiff_t>(count)));
+        departed.textures.erase(departed.textures.begin(),
+                                departed.textures.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+}
 
 AssetRef<Texture> Texture::Create(Vec2i size) {
     auto texture = std::make_shared<Texture>();

@@ -47,6 +47,10 @@ public:
     /// The maker of the device that the run draws on, for pictures decoded before they are drawn. From the drawing
     /// thread.
     static void MakeElsewhereWith(const std::shared_ptr<TextureMaker>& maker);
+    /// Destroys a few of the device textures of pictures that have gone, oldest first: freeing a large one gives its
+    /// memory back to the system, which takes longer than a frame has when a level's pictures all go at once. From
+    /// the drawing thread, once a frame.
+    static void FreeSomeDeparted();
 
     /// Changes with the pixels. No two textures ever share one.
     std::uint64_t Revision() const { return revision; }
