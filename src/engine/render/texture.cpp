@@ -43,6 +43,15 @@ Departed& DepartedTextures() {
     return departed;
 }
 
+/// From any thread.
+void Depart(std::unique_ptr<DeviceTexture> texture) {
+    if (texture) {
+        Departed& departed = DepartedTextures();
+        const std::scoped_lock lock(departed.mutex);
+        departed.textures.push_back(std::move(texture));
+    }
+}
+
 std::mutex makerMutex;
 std::weak_ptr<TextureMaker> runMaker;
 
@@ -60,12 +69,7 @@ void Texture::Describe(Fields<Texture>& fields) {
 Texture::Texture() : revision(NewRevision()) {}
 
 Texture::~Texture() {
-    Departed& departed = DepartedTextures();
-    const std::scoped_lock lock(departed.mutex);
-    std::ranges::move(letGo, std::back_inserter(departed.textures));
-    if (uploaded) {
-        departed.textures.push_back(std::move(uploaded));
-    }
+    Depart(std::move(uploaded));
 }
 
 void Texture::FreeSomeDeparted() {
@@ -165,7 +169,6 @@ void Texture::MakeElsewhereWith(const std::shared_ptr<TextureMaker>& maker) {
 
 DeviceTexture& Texture::On(GraphicsDevice& device) {
     const std::scoped_lock lock(mutex);
-    letGo.clear();
     if (coverageSize != Vec2i()) {
         SendCoverage(device);
         return *uploaded;
@@ -186,7 +189,6 @@ bool Texture::UploadSome(GraphicsDevice& device, std::size_t& budget) {
     if (isDecoding) {
         return false;
     }
-    letGo.clear();
     if (decodingError.empty() && !variants.empty()) {
         try {
             ChooseVariant();
@@ -286,19 +288,14 @@ void Texture::DecodeElsewhere(const std::string& file, TextureMaker* maker, bool
     const std::scoped_lock lock(mutex);
     isDecoding = false;
     if (!isWanted()) {
-        if (made) {
-            letGo.push_back(std::move(made));
-        }
+        Depart(std::move(made));
         return;
     }
     if (!error.empty() && throws) {
         throw DataError(error);
     }
-    if (made && uploaded) {
-        letGo.push_back(std::move(uploaded));
-    }
     if (made) {
-        uploaded = std::move(made);
+        Depart(std::exchange(uploaded, std::move(made)));
     }
     bitmap = std::move(decoded);
     decodingError = std::move(error);

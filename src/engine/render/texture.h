@@ -47,9 +47,9 @@ public:
     /// The maker of the device that the run draws on, for pictures decoded before they are drawn. From the drawing
     /// thread.
     static void MakeElsewhereWith(const std::shared_ptr<TextureMaker>& maker);
-    /// Destroys a few of the device textures of pictures that have gone, oldest first: freeing a large one gives its
-    /// memory back to the system, which takes longer than a frame has when a level's pictures all go at once. From
-    /// the drawing thread, once a frame.
+    /// Destroys a few of the device textures of pictures that have gone or been replaced, oldest first, which only the
+    /// drawing thread may do: freeing a large one gives its memory back to the system, which takes longer than a frame
+    /// has when a level's pictures all go at once. From the drawing thread, once a frame.
     static void FreeSomeDeparted();
 
     /// Changes with the pixels. No two textures ever share one.
@@ -89,8 +89,6 @@ private:
 
     /// Guards what follows against other threads.
     std::mutex mutex;
-    /// Device textures that another thread let go of, which only the drawing thread may destroy.
-    std::vector<std::unique_ptr<DeviceTexture>> letGo;
     const Variant* variant = nullptr;
     /// The file that has yet to be decoded.
     std::string pendingFile;
