@@ -48,6 +48,9 @@ public:
     /// takes, ready to be drawn as soon as this returns. Null when the device is gone, before any row is read. One
     /// picture at a time is made, in the order asked. Throws what `rows` throws.
     virtual std::unique_ptr<DeviceTexture> Make(PngRows& rows) = 0;
+    /// From any thread but the drawing one: destroys textures that nothing draws any more, so that giving their memory
+    /// back holds up no frame. Those it cannot destroy, its device being gone, it leaves in `textures`.
+    virtual void Destroy(std::vector<std::unique_ptr<DeviceTexture>>& textures) = 0;
 };
 
 /// What puts frames on the screen.

@@ -23,8 +23,9 @@ const DrawList& Renderer::Record() {
 void Renderer::Draw(GraphicsDevice& device, bool isWhole) {
     // Leaving a picture out can bring to light others that the device lacks, which are sent or left out in turn.
     lacking.clear();
-    Texture::MakeElsewhereWith(device.MakerElsewhere());
-    Texture::FreeSomeDeparted();
+    const std::shared_ptr<TextureMaker> maker = device.MakerElsewhere();
+    Texture::MakeElsewhereWith(maker);
+    Texture::FreeSomeDeparted(maker);
     Record();
     std::size_t budget = UPLOAD_BYTES_PER_FRAME;
     // The run's first frame has nothing on the screen to keep moving meanwhile, so it waits for all it shows.

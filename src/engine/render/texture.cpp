@@ -72,8 +72,25 @@ Texture::~Texture() {
     Depart(std::move(uploaded));
 }
 
-void Texture::FreeSomeDeparted() {
+void Texture::FreeSomeDeparted(const std::shared_ptr<TextureMaker>& maker) {
     std::vector<std::unique_ptr<DeviceTexture>> freed;
+    {
+        Departed& departed = DepartedTextures();
+        const std::scoped_lock lock(departed.mutex);
+        if (maker) {
+            std::swap(freed, departed.textures);
+        }
+    }
+    if (!freed.empty()) {
+        Jobs().Run(&App(), [maker, textures = std::make_shared<decltype(freed)>(std::move(freed))](std::stop_token) {
+            maker->Destroy(*textures);
+            // Its device has gone: they go back to the drawing thread, which is soon to go too.
+            for (std::unique_ptr<DeviceTexture>& texture : *textures) {
+                Depart(std::move(texture));
+            }
+        });
+        return;
+    }
     {
         Departed& departed = DepartedTextures();
         const std::scoped_lock lock(departed.mutex);

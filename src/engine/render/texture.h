@@ -47,10 +47,11 @@ public:
     /// The maker of the device that the run draws on, for pictures decoded before they are drawn. From the drawing
     /// thread.
     static void MakeElsewhereWith(const std::shared_ptr<TextureMaker>& maker);
-    /// Destroys a few of the device textures of pictures that have gone or been replaced, oldest first, which only the
-    /// drawing thread may do: freeing a large one gives its memory back to the system, which takes longer than a frame
-    /// has when a level's pictures all go at once. From the drawing thread, once a frame.
-    static void FreeSomeDeparted();
+    /// Sees to the device textures of pictures that have gone or been replaced, which only the drawing thread may hand
+    /// on: freeing a large one gives its memory back to the system, which takes longer than a frame has when a level's
+    /// pictures all go at once. The device's maker elsewhere, if it has one, is given all of them to destroy on
+    /// another thread; else a few are destroyed here, oldest first. From the drawing thread, once a frame.
+    static void FreeSomeDeparted(const std::shared_ptr<TextureMaker>& maker = nullptr);
 
     /// Changes with the pixels. No two textures ever share one.
     std::uint64_t Revision() const { return revision; }

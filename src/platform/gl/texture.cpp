@@ -133,6 +133,15 @@ std::unique_ptr<engine::DeviceTexture> SharedContextMaker::Make(engine::PngRows&
     return texture;
 }
 
+void SharedContextMaker::Destroy(std::vector<std::unique_ptr<engine::DeviceTexture>>& textures) {
+    const std::scoped_lock lock(mutex);
+    if (!enter || !enter()) {
+        return;
+    }
+    textures.clear();
+    leave();
+}
+
 void SharedContextMaker::Close() {
     const std::scoped_lock lock(mutex);
     enter = {};

@@ -57,6 +57,7 @@ public:
     SharedContextMaker(std::function<bool()> enter, engine::Callback leave);
 
     std::unique_ptr<engine::DeviceTexture> Make(engine::PngRows& rows) override;
+    void Destroy(std::vector<std::unique_ptr<engine::DeviceTexture>>& textures) override;
     /// Waits for the texture being made, if one is, and makes no more: the second context is going.
     void Close();
 

@@ -1,7 +1,10 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/texture.h"
+#include "support/test_run.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace engine {
 namespace {
@@ -45,6 +48,66 @@ TEST(Texture, PicturesThatGoAtOnceLeaveTheDeviceAFewAFrameAndAllOfThemInTheEnd) 
     }
     EXPECT_EQ(device.alive, 0);
     EXPECT_GE(frames, 8);
+}
+
+/// Destroys elsewhere what it is given, unless its device has gone.
+class CountingMaker final : public TextureMaker {
+public:
+    std::unique_ptr<DeviceTexture> Make(PngRows&) override { return nullptr; }
+    void Destroy(std::vector<std::unique_ptr<DeviceTexture>>& textures) override {
+        const std::scoped_lock lock(mutex);
+        if (!isGone) {
+            destroyedHere = destroyedHere || std::this_thread::get_id() == drawingThread;
+            textures.clear();
+        }
+    }
+
+    std::mutex mutex;
+    const std::thread::id drawingThread = std::this_thread::get_id();
+    bool isGone = false;
+    bool destroyedHere = false;
+};
+
+class DepartingTextures : public support::TestRun {
+protected:
+    void SetUp() override {
+        TestRun::SetUp();
+        // What other tests let go of goes first.
+        Texture::FreeSomeDeparted(maker);
+        Step();
+    }
+
+    std::vector<AssetRef<Texture>> Pictures(int count) {
+        std::vector<AssetRef<Texture>> pictures;
+        for (int i = 0; i < count; ++i) {
+            pictures.push_back(Texture::Create({2, 2}));
+            pictures.back()->On(device);
+        }
+        return pictures;
+    }
+
+    CountingDevice device;
+    std::shared_ptr<CountingMaker> maker = std::make_shared<CountingMaker>();
+};
+
+TEST_F(DepartingTextures, AMakerElsewhereDestroysAllThatGoOffTheDrawingThreadAndGivesBackWhatItCannot) {
+    Pictures(20);
+    ASSERT_EQ(device.alive, 20);
+    Texture::FreeSomeDeparted(maker);
+    // Under a fixed step the work is done by the next one.
+    Step();
+    EXPECT_EQ(device.alive, 0);
+    EXPECT_FALSE(maker->destroyedHere);
+
+    maker->isGone = true;
+    Pictures(3);
+    Texture::FreeSomeDeparted(maker);
+    Step();
+    EXPECT_EQ(device.alive, 3);
+    for (int frame = 0; frame < 3; ++frame) {
+        Texture::FreeSomeDeparted();
+    }
+    EXPECT_EQ(device.alive, 0);
 }
 
 } // namespace
