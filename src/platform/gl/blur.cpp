@@ -60,11 +60,11 @@ Texture& Blur::OfReadFramebuffer(Rect area, float deviation, int firstShrink) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
 
     std::size_t place = 0;
-    for (int shrink = firstShrink;; shrink = 2) {
+    for (int shrink = firstShrink;; shrink = 2, ++place) {
         const Vec2i from = area.min;
         const Vec2i to = area.Max();
         const Vec2i size = glm::max((to - from) / shrink, Vec2i(1));
-        const Texture& shrunk = DrawTo(++place, size);
+        const Texture& shrunk = DrawTo(shrunken, place, size);
         glBlitFramebuffer(from.x, from.y, to.x, to.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
         shrunk.AttachTo(GL_READ_FRAMEBUFFER);
@@ -77,16 +77,16 @@ Texture& Blur::OfReadFramebuffer(Rect area, float deviation, int firstShrink) {
 
     program.Use();
     SetKernel(deviation);
-    Texture& result = *pictures[place];
-    Texture& halfDone = DrawTo(0, result.Size());
+    Texture& result = *shrunken[place];
+    Texture& halfDone = DrawTo(smeared, place, result.Size());
     Smear(result, {1, 0});
-    DrawTo(place, result.Size());
+    DrawTo(shrunken, place, result.Size());
     Smear(halfDone, {0, 1});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return result;
 }
 
-Texture& Blur::DrawTo(std::size_t place, Vec2i size) {
+Texture& Blur::DrawTo(std::vector<std::unique_ptr<Texture>>& pictures, std::size_t place, Vec2i size) {
     pictures.resize(std::max(pictures.size(), place + 1));
     std::unique_ptr<Texture>& picture = pictures[place];
     if (!picture || picture->Size() != size) {

@@ -23,15 +23,19 @@ public:
 
 private:
     Texture& OfReadFramebuffer(engine::Rect area, float deviation, int firstShrink);
-    /// The working picture in that place, made the one that is drawn to.
-    Texture& DrawTo(std::size_t place, engine::Vec2i size);
+    /// The working picture in that place of `pictures`, made the one that is drawn to.
+    static Texture& DrawTo(std::vector<std::unique_ptr<Texture>>& pictures, std::size_t place, engine::Vec2i size);
     void SetKernel(float deviation) const;
     void Smear(Texture& source, engine::Vec2 direction) const;
 
     const Program& program;
     FramebufferHandle reading;
     FramebufferHandle drawing;
-    std::vector<std::unique_ptr<Texture>> pictures;
+    /// The picture halved once, twice and so on, the last of them blurred in the end; and each of them smeared one way
+    /// only, on the way to that. Blurs of different widths need different numbers of halvings, and each keeps its own
+    /// pictures rather than make them again at another size.
+    std::vector<std::unique_ptr<Texture>> shrunken;
+    std::vector<std::unique_ptr<Texture>> smeared;
 };
 
 } // namespace platform::gl
