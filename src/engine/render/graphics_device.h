@@ -37,6 +37,9 @@ class DeviceTexture {
 public:
     virtual ~DeviceTexture() = default;
     virtual void SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> rgba) = 0;
+    /// From the drawing thread, before the texture is destroyed on another: lets go of what drawing keeps of it, so
+    /// that its memory is given back there rather than here.
+    virtual void LetGo() {}
 };
 
 /// Makes textures on a thread other than the one that draws: making a large one takes a renderer in software longer

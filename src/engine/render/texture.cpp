@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -33,9 +34,30 @@ std::mutex& OneAtATime() {
 /// of them when there are more, so that they never pile up.
 constexpr std::size_t DEPARTED_SHARE = 8;
 
+/// Textures that have gone, oldest first, each with the frame in which it went. A device may hold on to what it drew
+/// in the last frame until it draws the next, and then give back the memory of what another thread destroyed
+/// meanwhile on the drawing thread; so a texture is destroyed only once a whole frame has been drawn without it.
 struct Departed {
     std::mutex mutex;
-    std::vector<std::unique_ptr<DeviceTexture>> textures;
+    std::uint64_t frame = 0;
+    std::vector<std::pair<std::uint64_t, std::unique_ptr<DeviceTexture>>> textures;
+
+    /// How many of the oldest have been gone for a whole frame. Guarded.
+    std::size_t Ripe() const {
+        return static_cast<std::size_t>(
+            std::ranges::find_if(textures, [&](const auto& texture) { return texture.first + 1 >= frame; }) -
+            textures.begin());
+    }
+    /// Takes the oldest `count`. Guarded.
+    std::vector<std::unique_ptr<DeviceTexture>> Take(std::size_t count) {
+        std::vector<std::unique_ptr<DeviceTexture>> taken;
+        taken.reserve(count);
+        for (auto& texture : std::span(textures).first(count)) {
+            taken.push_back(std::move(texture.second));
+        }
+        textures.erase(textures.begin(), textures.begin() + static_cast<std::ptrdiff_t>(count));
+        return taken;
+    }
 };
 
 Departed& DepartedTextures() {
@@ -48,7 +70,7 @@ void Depart(std::unique_ptr<DeviceTexture> texture) {
     if (texture) {
         Departed& departed = DepartedTextures();
         const std::scoped_lock lock(departed.mutex);
-        departed.textures.push_back(std::move(texture));
+        departed.textures.emplace_back(departed.frame, std::move(texture));
     }
 }
 
@@ -77,11 +99,17 @@ void Texture::FreeSomeDeparted(const std::shared_ptr<TextureMaker>& maker) {
     {
         Departed& departed = DepartedTextures();
         const std::scoped_lock lock(departed.mutex);
-        if (maker) {
-            std::swap(freed, departed.textures);
+        ++departed.frame;
+        const std::size_t ripe = departed.Ripe();
+        if (ripe == 0) {
+            return;
         }
+        freed = departed.Take(maker ? ripe : std::min(ripe, std::max<std::size_t>(1, ripe / DEPARTED_SHARE)));
     }
-    if (!freed.empty()) {
+    if (maker) {
+        for (const std::unique_ptr<DeviceTexture>& texture : freed) {
+            texture->LetGo();
+        }
         Jobs().Run(&App(), [maker, textures = std::make_shared<decltype(freed)>(std::move(freed))](std::stop_token) {
             maker->Destroy(*textures);
             // Its device has gone: they go back to the drawing thread, which is soon to go too.
@@ -89,17 +117,6 @@ void Texture::FreeSomeDeparted(const std::shared_ptr<TextureMaker>& maker) {
                 Depart(std::move(texture));
             }
         });
-        return;
-    }
-    {
-        Departed& departed = DepartedTextures();
-        const std::scoped_lock lock(departed.mutex);
-        const std::size_t count =
-            std::min(departed.textures.size(), std::max<std::size_t>(1, departed.textures.size() / DEPARTED_SHARE));
-        freed.assign(std::make_move_iterator(departed.textures.begin()),
-                     std::make_move_iterator(departed.textures.begin() + static_cast<std::ptrdiff_t>(count)));
-        departed.textures.erase(departed.textures.begin(),
-                                departed.textures.begin() + static_cast<std::ptrdiff_t>(count));
     }
 }
 

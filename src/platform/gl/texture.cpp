@@ -66,6 +66,13 @@ void Texture::SetPixels(engine::Vec2i corner, engine::Vec2i blockSize, std::span
     hasMipmaps = false;
 }
 
+void Texture::LetGo() {
+    glBindTexture(GL_TEXTURE_2D, name);
+    // A context keeps views of each texture it drew, and lets them go when the range of levels that they show changes.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void Texture::Bind(float texturePerPixel) {
     glBindTexture(GL_TEXTURE_2D, name);
     const bool needsMipmaps = NeedsMipmaps(texturePerPixel, size);

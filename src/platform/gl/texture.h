@@ -22,6 +22,7 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     void SetPixels(engine::Vec2i corner, engine::Vec2i blockSize, std::span<const std::uint8_t> rgba) override;
+    void LetGo() override;
     /// The rows of a level from `firstRow` down, as wide as the level.
     void SetLevel(GLint level, const engine::Bitmap& rows, int firstRow);
 

@@ -73,8 +73,15 @@ protected:
     void SetUp() override {
         TestRun::SetUp();
         // What other tests let go of goes first.
-        Texture::FreeSomeDeparted(maker);
-        Step();
+        FreeDeparted();
+    }
+
+    /// Over two frames, since a texture waits for one to be drawn without it.
+    void FreeDeparted() {
+        for (int frame = 0; frame < 2; ++frame) {
+            Texture::FreeSomeDeparted(maker);
+            Step();
+        }
     }
 
     std::vector<AssetRef<Texture>> Pictures(int count) {
@@ -93,18 +100,22 @@ protected:
 TEST_F(DepartingTextures, AMakerElsewhereDestroysAllThatGoOffTheDrawingThreadAndGivesBackWhatItCannot) {
     Pictures(20);
     ASSERT_EQ(device.alive, 20);
+    // The device may still be holding on to what it drew last.
     Texture::FreeSomeDeparted(maker);
+    Step();
+    EXPECT_EQ(device.alive, 20);
     // Under a fixed step the work is done by the next one.
+    Texture::FreeSomeDeparted(maker);
     Step();
     EXPECT_EQ(device.alive, 0);
     EXPECT_FALSE(maker->destroyedHere);
 
     maker->isGone = true;
     Pictures(3);
-    Texture::FreeSomeDeparted(maker);
-    Step();
+    FreeDeparted();
     EXPECT_EQ(device.alive, 3);
-    for (int frame = 0; frame < 3; ++frame) {
+    // Given back, they wait a frame again, then go one a frame.
+    for (int frame = 0; frame < 4; ++frame) {
         Texture::FreeSomeDeparted();
     }
     EXPECT_EQ(device.alive, 0);
