@@ -30,11 +30,14 @@ TEST(ANewPlayer, CanWinEveryLevelAndGoesOnToARepeat) {
     drive::Session session({.logSink = [](Severity, std::string_view) {}}, printed);
     session.Run("settle");
     const auto levels = LevelService::Instance()->LevelSet()->levels;
+    const std::weak_ptr<KivoGames::LevelSystem::LevelSet> set = LevelService::Instance()->LevelSet();
     for (const auto& level : levels) {
         EXPECT_EQ(drive::State()["levelName"], level->id);
         session.Run("solve 1");
     }
     EXPECT_TRUE(LevelService::Instance()->CurrentLevel()->CanRepeat());
+    // Each level's scene names the set again, which is not read again.
+    EXPECT_EQ(LevelService::Instance()->LevelSet(), set.lock());
     EXPECT_EQ(drive::State()["level"], levels.size());
 
     // A level that the first set leaves out would go unplayed here.

@@ -1,5 +1,6 @@
 #include "template/services/levels/level_service.h"
 
+#include "engine/core/per_run.h"
 #include "engine/storage/preferences.h"
 #include "framework/kivo_framework.h"
 
@@ -15,6 +16,12 @@ AssetRef<LevelSet> NamedOrFirst(const std::vector<AssetRef<LevelSet>>& sets, std
     }
     return sets.empty() ? nullptr : sets.front();
 }
+
+/// The sets of the run's last level service. The scene that holds the service is loaded again for every level, and
+/// reading all the levels again would take a frame as long as several.
+struct KeptSets {
+    std::vector<AssetRef<LevelSet>> sets;
+};
 
 const LevelSet& Required(const AssetRef<LevelSet>& set) {
     if (!set) {
@@ -36,6 +43,7 @@ void LevelService::SetDefaults() {
 }
 
 void LevelService::Initialize() {
+    PerRun<KeptSets>().sets = levelSets;
     levelSet = NamedOrFirst(levelSets, Framework::KivoFramework::Settings().LevelOrderKey);
     levelControllers = Object().GetAllInChildren<ILevelController>();
     ChooseLevel();
