@@ -81,6 +81,12 @@ void DrawList::Restart(Vec2i newScreenSize, Color newBackground) {
     background = newBackground;
     shapes.clear();
     triangles.clear();
+    timesCovered = 0;
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    return screenSize == other.screenSize && background == other.background && leftOut == other.leftOut &&
+           shapes == other.shapes && triangles == other.triangles;
 }
 
 void DrawList::AddGrid(const Paint& paint, const Mat4& toScreen, std::span<const Cut> columns,
@@ -130,6 +136,7 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
         triangles.erase(triangles.begin(), triangles.begin() + static_cast<std::ptrdiff_t>(firstVertex));
         shapes.clear();
         firstVertex = 0;
+        ++timesCovered;
     }
     shapes.push_back({surface, mask, paint.clip, bounds, firstVertex, triangles.size() - firstVertex, isOpaque});
 }

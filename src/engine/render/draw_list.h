@@ -75,6 +75,8 @@ public:
     void LeaveOut(const std::vector<const Texture*>* textures) { leftOut = textures; }
 
     Vec2i ScreenSize() const { return screenSize; }
+    /// How often since the restart a shape has hidden the whole screen, and so dropped all before it.
+    std::size_t TimesCovered() const { return timesCovered; }
     Color Background() const { return background; }
     std::span<const Shape> Shapes() const { return shapes; }
     /// Three vertices a triangle.
@@ -82,7 +84,8 @@ public:
         return std::span(triangles).subspan(shape.firstVertex, shape.vertexCount);
     }
 
-    bool operator==(const DrawList&) const = default;
+    /// By what they show.
+    bool operator==(const DrawList& other) const;
 
 private:
     /// Where a quad is cut along one axis: a place in its own units, and the texture coordinate there.
@@ -104,6 +107,7 @@ private:
     const std::vector<const Texture*>* leftOut = nullptr;
     std::vector<Shape> shapes;
     std::vector<Vertex> triangles;
+    std::size_t timesCovered = 0;
 };
 
 } // namespace engine

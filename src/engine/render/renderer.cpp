@@ -12,12 +12,48 @@ namespace engine {
 
 const DrawList& Renderer::Record() {
     Gather();
-    recorded.Restart(Device().screenSize, cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->background);
+    if (RecordFromCover()) {
+        return recorded;
+    }
+    cover.reset();
+    Restart();
     for (const Camera* camera : cameras) {
         RecordPass(camera);
     }
     RecordPass(nullptr);
     return recorded;
+}
+
+void Renderer::Restart() {
+    recorded.Restart(Device().screenSize, cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->background);
+}
+
+bool Renderer::RecordFromCover() {
+    // What a cover hides is dropped as soon as the cover is recorded, and a cover hides whatever came before it, so
+    // while the same one hides the screen, recording from it gives the same list as recording everything. That
+    // spares a screen over which a popup or an advert lies walking the whole scene under it in every frame.
+    if (!cover) {
+        return false;
+    }
+    const auto pass = cover->camera ? std::ranges::find(cameras, cover->camera) : cameras.end();
+    const auto entry = std::ranges::find(drawables, cover->drawable, &Entry::drawable);
+    if ((cover->camera && pass == cameras.end()) || entry == drawables.end() ||
+        !entry->drawable->IsDrawnBy(cover->camera)) {
+        return false;
+    }
+    Restart();
+    const Mat4 worldToScreen = cover->camera ? cover->camera->WorldToScreenMatrix() : Mat4(1);
+    if (!RecordOne(cover->camera, worldToScreen, *entry->drawable)) {
+        return false;
+    }
+    RecordPass(cover->camera, static_cast<std::size_t>(entry - drawables.begin()) + 1);
+    if (pass != cameras.end()) {
+        for (auto later = std::next(pass); later != cameras.end(); ++later) {
+            RecordPass(*later);
+        }
+        RecordPass(nullptr);
+    }
+    return true;
 }
 
 void Renderer::Draw(GraphicsDevice& device, bool isWhole) {
@@ -63,13 +99,23 @@ void Renderer::Gather() {
     }
 }
 
-void Renderer::RecordPass(const Camera* camera) {
+void Renderer::RecordPass(const Camera* camera, std::size_t first) {
     const Mat4 worldToScreen = camera ? camera->WorldToScreenMatrix() : Mat4(1);
-    for (const Entry& entry : drawables) {
+    for (const Entry& entry : std::span(drawables).subspan(first)) {
         if (entry.drawable->IsDrawnBy(camera)) {
-            Contain(entry.drawable, [&] { entry.drawable->Draw(recorded, worldToScreen); });
+            RecordOne(camera, worldToScreen, *entry.drawable);
         }
     }
+}
+
+bool Renderer::RecordOne(const Camera* camera, const Mat4& worldToScreen, Drawable& drawable) {
+    const std::size_t coveredBefore = recorded.TimesCovered();
+    Contain(&drawable, [&] { drawable.Draw(recorded, worldToScreen); });
+    if (recorded.TimesCovered() == coveredBefore) {
+        return false;
+    }
+    cover = Cover{camera, &drawable};
+    return true;
 }
 
 bool Renderer::SendPictures(GraphicsDevice& device, std::size_t& budget) {

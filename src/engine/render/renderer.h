@@ -39,13 +39,27 @@ private:
         auto operator<=>(const Entry&) const = default;
     };
 
+    /// The drawable that last hid the whole screen, and the camera that drew it.
+    struct Cover {
+        const Camera* camera;
+        const Drawable* drawable;
+    };
+
     /// What a frame sends the device of pictures that it lacks: about a millisecond's work for a renderer in
     /// software, so that a new level's pictures come in over a few frames of the loading spotlight and stall none.
     static constexpr std::size_t UPLOAD_BYTES_PER_FRAME = std::size_t{3} << 19;
 
     void Draw(GraphicsDevice& device, bool isWhole);
     void Gather();
-    void RecordPass(const Camera* camera);
+    /// Empties the recorded list for this frame's screen and background.
+    void Restart();
+    /// Records only from the drawable that hid the screen last time, when it still does: nothing drawn before it
+    /// would be kept. False, with the list to be recorded afresh, when there is none or it no longer hides it.
+    bool RecordFromCover();
+    /// Records a pass from its `first` drawable on.
+    void RecordPass(const Camera* camera, std::size_t first = 0);
+    /// True when the drawable hid the screen.
+    bool RecordOne(const Camera* camera, const Mat4& worldToScreen, Drawable& drawable);
     /// Sends the device some of the pictures of the recorded shapes that it lacks, out of `budget`. True when it
     /// found one more that is not yet whole, which the frame must then be recorded without.
     bool SendPictures(GraphicsDevice& device, std::size_t& budget);
@@ -55,6 +69,7 @@ private:
     std::vector<const Camera*> cameras;
     std::vector<Entry> drawables;
     DrawList recorded;
+    std::optional<Cover> cover;
     /// Only compared with: its textures may be gone.
     DrawList shown;
     Batcher batcher;
