@@ -34,6 +34,17 @@ Canvas* NearestCanvas(const SceneObject* object) {
     return nullptr;
 }
 
+/// Screen pixels a UI unit under a canvas at the top of its tree.
+float ScaleFactorOfRoot(const Canvas& root) {
+    const Vec2 ratio = ScreenSize() / glm::max(root.referenceSize, 1.0f);
+    return std::min(ratio.x, ratio.y);
+}
+
+Vec3 ScreenToWorldOfRoot(const Canvas& root, Vec2 screenPoint) {
+    const Camera* const camera = root.worldCamera.Get();
+    return camera ? camera->ScreenToWorld({screenPoint, PLANE_DISTANCE}) : Vec3(screenPoint, 0);
+}
+
 /// A nested canvas takes its own turn.
 bool BelongsToParentsCanvas(const SceneObject& child) {
     return child.IsActive() && !child.holdsCanvas;
@@ -140,8 +151,7 @@ Canvas& Canvas::RootCanvas() {
 }
 
 float Canvas::ScaleFactor() const {
-    const Vec2 ratio = ScreenSize() / glm::max(RootCanvas().referenceSize, 1.0f);
-    return std::min(ratio.x, ratio.y);
+    return ScaleFactorOfRoot(RootCanvas());
 }
 
 void Canvas::FitAllToScreen() {
@@ -149,11 +159,12 @@ void Canvas::FitAllToScreen() {
 }
 
 void Canvas::FitToScreen() {
-    if (&RootCanvas() != this) {
+    // Walking up to the top costs more than all the rest, so it is done once.
+    if (NearestCanvas(Object().Parent().Get())) {
         return;
     }
     const Vec2 screen = ScreenSize();
-    const float factor = ScaleFactor();
+    const float factor = ScaleFactorOfRoot(*this);
     const float worldPerPixel = worldCamera ? worldCamera->ViewSize().y / screen.y : 1;
     SceneObject& object = Object();
     const Vec3 inherited = object.Parent() ? object.Parent()->WorldScale() : Vec3(1);
@@ -161,7 +172,7 @@ void Canvas::FitToScreen() {
     object.SetSize(screen / factor);
     object.SetLocalScale(factor * worldPerPixel / glm::max(inherited, 1e-6f));
     object.SetRotation(worldCamera ? worldCamera->Object().Rotation() : Quat(1, 0, 0, 0));
-    object.SetPosition(ScreenToWorld(screen / 2.0f));
+    object.SetPosition(ScreenToWorldOfRoot(*this, screen / 2.0f));
 }
 
 Mat4 Canvas::WorldToScreenMatrix() const {
@@ -174,8 +185,7 @@ Vec2 Canvas::WorldToScreen(Vec3 worldPoint) const {
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) const {
-    const Ref<Camera> camera = RootCanvas().worldCamera;
-    return camera ? camera->ScreenToWorld({screenPoint, PLANE_DISTANCE}) : Vec3(screenPoint, 0);
+    return ScreenToWorldOfRoot(RootCanvas(), screenPoint);
 }
 
 std::optional<Vec2> Canvas::ScreenToLocal(const SceneObject& object, Vec2 screenPoint) const {
