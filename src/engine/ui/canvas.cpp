@@ -25,6 +25,11 @@ Vec2 ScreenSize() {
 /// The canvas on the object or the nearest above it. Drawing asks this of every label in every frame.
 Canvas* NearestCanvas(const SceneObject* object) {
     for (; object; object = object->Parent().Get()) {
+        // Canvases are created before anything else of what becomes active, parents first, and each marks its
+        // object, so only an inactive object's components need looking through.
+        if (!object->holdsCanvas && object->IsActive()) {
+            continue;
+        }
         for (const auto& component : object->Components()) {
             if (Canvas* canvas = AsKind<Canvas>(*component)) {
                 return canvas;
