@@ -28,8 +28,8 @@ public:
     std::uint64_t AddedCount() const { return added; }
 
 private:
-    /// Hands out memory from the runner's pool, and keeps the pool for as long as anything made from it lives, so
-    /// that a handle may outlast the run.
+    /// Hands out memory from the runner's pool, on the main thread only, and keeps the pool for as long as anything
+    /// made from it lives, so that a handle may outlast the run.
     template <class T>
     struct Pooled {
         using value_type = T;
