@@ -17,6 +17,17 @@ void Transform::SetLocalPosition(Vec3 position) {
     Change(offset, position - Vec3(AnchorPoint(), 0));
 }
 
+Vec3 Transform::Position() const {
+    if (!isStale || !parent) {
+        return isStale ? LocalPosition() : Vec3(localToWorld[3]);
+    }
+    // The same sums in the same order as that column of the product in Refresh, whose last factor is 1, so that it
+    // is the same number to the bit. A tween that moves an object along one axis reads this every frame.
+    const Mat4& outer = parent->LocalToWorld();
+    const Vec3 local = LocalPosition();
+    return Vec3(outer[0] * local.x + outer[1] * local.y + outer[2] * local.z + outer[3]);
+}
+
 void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(parent ? parent->PointToLocal(position) : position);
 }

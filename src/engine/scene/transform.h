@@ -27,7 +27,8 @@ public:
     void SetLocalScale(Vec3 value) { Change(scale, value); }
     void SetLocalScale(float value) { SetLocalScale(Vec3(value)); }
 
-    Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
+    /// The last column of the world matrix, without making the rest of it afresh.
+    Vec3 Position() const;
     void SetPosition(Vec3 position);
     Quat Rotation() const;
     void SetRotation(Quat value);

@@ -11,23 +11,27 @@ namespace {
 using Value = ValueTween::Value;
 using Track = ValueTween::Track;
 
-/// One vector of a transform.
+/// One vector of a transform. Its functions hold no more than the object and the channel, one of the constants below,
+/// so that they fit inside the tween rather than in memory of their own that every frame would have to fetch.
 template <class Vector>
 struct Channel {
     Track Whole(Transform& object, Vector to) const {
-        return {[&object, get = get] { return Widen((object.*get)()); },
-                [&object, set = set](const Value& value) { (object.*set)(Vector(value)); }, Widen(to)};
+        return {.set = [&object, this](const Value& value) { (object.*set)(Vector(value)); },
+                .end = Widen(to),
+                .get = [&object, this] { return Widen((object.*get)()); }};
     }
 
     /// The other axes are left to whoever else moves them.
-    Track Axis(Transform& object, glm::length_t axis, float to) const {
-        return {[&object, axis, get = get] { return Value((object.*get)()[axis], 0, 0, 0); },
-                [&object, axis, *this](const Value& value) {
-                    Vector vector = (object.*get)();
-                    vector[axis] = static_cast<float>(value.x);
-                    (object.*set)(vector);
-                },
-                Value(to, 0, 0, 0)};
+    template <glm::length_t axis>
+    Track Axis(Transform& object, float to) const {
+        return {.set =
+                    [&object, this](const Value& value) {
+                        Vector vector = (object.*get)();
+                        vector[axis] = static_cast<float>(value.x);
+                        (object.*set)(vector);
+                    },
+                .end = Value(to, 0, 0, 0),
+                .get = [&object, this] { return Value((object.*get)()[axis], 0, 0, 0); }};
     }
 
     static Value Widen(Vector vector) {
@@ -80,11 +84,11 @@ Tween Move(Ref<SceneObject> object, Vec3 to, float duration) {
 }
 
 Tween MoveX(Ref<SceneObject> object, float to, float duration) {
-    return ValueTween::Start(*object, WORLD.Axis(*object, 0, to), duration);
+    return ValueTween::Start(*object, WORLD.Axis<0>(*object, to), duration);
 }
 
 Tween MoveY(Ref<SceneObject> object, float to, float duration) {
-    return ValueTween::Start(*object, WORLD.Axis(*object, 1, to), duration);
+    return ValueTween::Start(*object, WORLD.Axis<1>(*object, to), duration);
 }
 
 Tween MoveLocal(Ref<SceneObject> object, Vec3 to, float duration) {
@@ -92,11 +96,11 @@ Tween MoveLocal(Ref<SceneObject> object, Vec3 to, float duration) {
 }
 
 Tween MoveLocalX(Ref<SceneObject> object, float to, float duration) {
-    return ValueTween::Start(*object, LOCAL.Axis(*object, 0, to), duration);
+    return ValueTween::Start(*object, LOCAL.Axis<0>(*object, to), duration);
 }
 
 Tween MoveLocalY(Ref<SceneObject> object, float to, float duration) {
-    return ValueTween::Start(*object, LOCAL.Axis(*object, 1, to), duration);
+    return ValueTween::Start(*object, LOCAL.Axis<1>(*object, to), duration);
 }
 
 Tween MoveAnchored(Ref<SceneObject> object, Vec2 to, float duration) {
@@ -104,11 +108,11 @@ Tween MoveAnchored(Ref<SceneObject> object, Vec2 to, float duration) {
 }
 
 Tween MoveAnchoredX(Ref<SceneObject> object, float to, float duration) {
-    return ValueTween::Start(*object, ANCHORED.Axis(*object, 0, to), duration);
+    return ValueTween::Start(*object, ANCHORED.Axis<0>(*object, to), duration);
 }
 
 Tween MoveAnchoredY(Ref<SceneObject> object, float to, float duration) {
-    return ValueTween::Start(*object, ANCHORED.Axis(*object, 1, to), duration);
+    return ValueTween::Start(*object, ANCHORED.Axis<1>(*object, to), duration);
 }
 
 Tween Resize(Ref<SceneObject> object, Vec2 to, float duration) {

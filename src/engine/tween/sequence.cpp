@@ -7,7 +7,8 @@ namespace {
 
 class SequenceState final : public TweenState {
 public:
-    explicit SequenceState(const Owner& owner) : TweenState(owner, 0, Ease::Linear) {}
+    SequenceState(const Owner& owner, std::pmr::memory_resource* memory)
+        : TweenState(owner, 0, Ease::Linear), items(memory) {}
 
     /// Moves the place of the next addition to the end.
     void NextPlace() { place = end; }
@@ -96,11 +97,16 @@ private:
         }
     }
 
-    std::vector<Item> items;
+    std::pmr::vector<Item> items;
     double place = 0;
     double end = 0;
     double position = 0;
 };
+
+Tween StartSequence(const Owner& owner) {
+    TweenRunner& runner = PerRun<TweenRunner>();
+    return runner.Start<SequenceState>(owner, runner.Memory());
+}
 
 SequenceState& Building(const std::shared_ptr<TweenState>& state) {
     if (!state) {
@@ -111,7 +117,7 @@ SequenceState& Building(const std::shared_ptr<TweenState>& state) {
 
 } // namespace
 
-Sequence::Sequence(const Owner* owner) : Tween(PerRun<TweenRunner>().Add(std::make_shared<SequenceState>(*owner))) {}
+Sequence::Sequence(const Owner* owner) : Tween(StartSequence(*owner)) {}
 
 Sequence Sequence::Append(const Tween& tween) const {
     Building(state).NextPlace();

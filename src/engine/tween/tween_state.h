@@ -47,17 +47,28 @@ public:
     /// Ends it, and drops whatever its functions hold. Never during a pass.
     virtual void Release();
 
+    // What every frame reads comes first, so that it shares a cache line or two; the options that only a few tweens
+    // use and that no frame reads follow.
     Status status = Status::Running;
     float duration;
     float delay = 0;
     int loops = 1;
     Loop loopKind = Loop::Restart;
     Ease ease;
-    Curve curve;
-    TweenId id;
     bool isRelative = false;
     bool isSpeedBased = false;
     bool snaps = false;
+    Curve curve;
+
+private:
+    bool hasBegun = false;
+    bool hasCompleted = false;
+    long leg = 0;
+    double elapsed = 0;
+    Ref<const Owner> target;
+
+public:
+    TweenId id;
     Callback onComplete;
     Callback onKill;
 
@@ -72,12 +83,6 @@ protected:
 private:
     void ShowLeg(float fraction, const Pass& pass);
     void End();
-
-    Ref<const Owner> target;
-    double elapsed = 0;
-    long leg = 0;
-    bool hasBegun = false;
-    bool hasCompleted = false;
 };
 
 } // namespace engine

@@ -38,7 +38,7 @@ T Unpack(const Value& value) {
 } // namespace
 
 Tween ValueTween::Start(const Owner& owner, Track track, float duration) {
-    return PerRun<TweenRunner>().Add(std::make_shared<ValueTween>(owner, std::move(track), duration));
+    return PerRun<TweenRunner>().Start<ValueTween>(owner, std::move(track), duration);
 }
 
 ValueTween::ValueTween(const Owner& owner, Track animated, float seconds)
@@ -74,8 +74,9 @@ void ValueTween::Show(float progress, const Pass&) {
 template <class T>
 Tween TweenValue(const Owner* owner, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
     return ValueTween::Start(*owner,
-                             {[get = std::move(get)] { return Pack(get()); },
-                              [set = std::move(set)](const Value& value) { set(Unpack<T>(value)); }, Pack(end)},
+                             {.set = [set = std::move(set)](const Value& value) { set(Unpack<T>(value)); },
+                              .end = Pack(end),
+                              .get = [get = std::move(get)] { return Pack(get()); }},
                              duration);
 }
 

@@ -42,5 +42,21 @@ TEST_F(TransformTest, WorldPlacementSurvivesATurnedAndScaledParent) {
     EXPECT_EQ(child->LocalPosition(), Vec3(0));
 }
 
+TEST_F(TransformTest, ThePositionOfAChangedObjectIsTheLastColumnOfItsWorldMatrixToTheBit) {
+    const Ref<SceneObject> parent =
+        Make(R"({"size": [300, 70], "position": [10.3, -7.1], "rotation": 33, "scale": 1.7})");
+    const Ref<SceneObject> child = Make(R"({"anchor": [0.3, 0.9], "rotation": 12})");
+    child->SetParent(parent);
+    // Many placements, at many scales, under a parent that is turned, scaled and sized.
+    for (int i = 1; i <= 200; ++i) {
+        const float f = static_cast<float>(i);
+        child->SetLocalPosition({f * 7.31f - 700, 1e3f / f, f * 0.013f});
+        child->SetLocalScale({0.3f, 1.9f, 1});
+        const Vec3 read = child->Position();
+        ASSERT_EQ(read, Vec3(child->LocalToWorld()[3])) << i;
+        ASSERT_EQ(child->Position(), read) << i;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -156,5 +156,62 @@ TEST_F(TweenTest, JumpsAndShakesLeaveAndComeBack) {
     EXPECT_EQ(object->LocalPosition(), Vec3(4, 0, 0));
 }
 
+TEST_F(TweenTest, WhatACallbackCompletesOrStartsInThePassTakesEffectOnce) {
+    const Ref<SceneObject> other = SceneObject::Create("other");
+    const Tween later = MoveLocalY(object, 8, 2).Eased(Ease::Linear).OnComplete(&App(), Note("later"));
+    Slide(4, 0.5f).OnComplete(&App(), [&] {
+        heard += "first ";
+        later.Kill(Finish::Yes);
+        MoveLocalX(other, 6, 0.5f).Eased(Ease::Linear).OnComplete(&App(), Note("started"));
+    });
+    Advance(0.5);
+    EXPECT_EQ(object->LocalPosition(), Vec3(4, 8, 0));
+    // It begins in the next frame's pass, not in the one that made it.
+    EXPECT_EQ(other->LocalPosition().x, 0);
+    Advance(0.25);
+    EXPECT_NEAR(other->LocalPosition().x, 3, 1e-3);
+    Advance(0.5);
+    EXPECT_EQ(object->LocalPosition(), Vec3(4, 8, 0));
+    EXPECT_EQ(heard, "first later@30 started@60 ");
+    EXPECT_EQ(ActiveTweenCount(), 0u);
+}
+
+TEST_F(TweenTest, MovesAlongOneWorldAxisLeaveTheOthersToWhateverElseMovesThem) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    parent->SetLocalPosition({100, 50, 0});
+    parent->SetLocalScale(2);
+    object->SetParent(parent);
+    object->SetLocalPosition({5, 5, 3});
+    Sequence(&App())
+        .Append(MoveX(object, 130, 1).Eased(Ease::Linear))
+        .Join(Sequence(&App()).Pause(0.5f).Append(MoveY(object, 0, 0.5f).Eased(Ease::Linear)));
+    Advance(0.5);
+    EXPECT_NEAR(object->Position().x, 120, 1e-3);
+    EXPECT_NEAR(object->Position().y, 60, 1e-3);
+    Advance(0.5);
+    EXPECT_NEAR(object->Position().x, 130, 1e-3);
+    EXPECT_NEAR(object->Position().y, 0, 1e-3);
+    EXPECT_NEAR(object->Position().z, 6, 1e-3);
+}
+
+TEST_F(TweenTest, AHandleOutlivesItsTweenAndTheRun) {
+    const Tween done = Slide(1, 0.5f);
+    const Sequence sequence = Sequence(&App()).Append(Slide(2, 0.5f));
+    Advance(1);
+    EXPECT_FALSE(done.IsActive());
+    EXPECT_FALSE(sequence.IsActive());
+    done.Kill(Finish::Yes);
+    sequence.Kill(Finish::Yes);
+    EXPECT_EQ(object->LocalPosition().x, 2);
+
+    const Tween running = Slide(5, 1).OnKill(&App(), Note("never"));
+    Advance(0.5);
+    Relaunch();
+    EXPECT_FALSE(running.IsActive());
+    running.Kill(Finish::Yes);
+    Advance(1);
+    EXPECT_EQ(heard, "");
+}
+
 } // namespace
 } // namespace engine
