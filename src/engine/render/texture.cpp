@@ -9,7 +9,6 @@
 #include "engine/render/png_rows.h"
 
 #include <algorithm>
-#include <iterator>
 #include <span>
 #include <utility>
 

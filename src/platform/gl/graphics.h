@@ -21,8 +21,8 @@ public:
     std::unique_ptr<engine::DeviceTexture> Upload(const engine::Bitmap& bitmap) override;
     std::unique_ptr<engine::DeviceTexture> Allocate(engine::Vec2i size) override;
     std::unique_ptr<engine::DeviceTexture> AllocateCoverage(engine::Vec2i size) override;
-    /// Draws each frame but the first after a little of the warm-up.
     std::shared_ptr<engine::TextureMaker> MakerElsewhere() override { return maker; }
+    /// Draws each frame but the first after a little of the warm-up.
     void Show(const engine::Frame& frame) override;
 
     /// A kind of draw call, by what a renderer in software compiles a shader for at its first use.
