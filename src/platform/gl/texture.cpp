@@ -109,44 +109,48 @@ std::unique_ptr<engine::DeviceTexture> SharedContextMaker::Make(engine::PngRows&
     }
     Bitmap half = levels > 1 ? Bitmap::Blank(glm::max(size / 2, Vec2i(1))) : Bitmap();
     Bitmap band = Bitmap::Blank({size.x, std::min(size.y, BAND_ROWS)});
+    std::unique_ptr<Texture> made;
+    InContext([&] {
+        // Held here until whole, so that a picture that fails is let go of in the context that made it.
+        auto texture = std::make_unique<Texture>(size, levels);
+        for (int first = 0; first < size.y; first += BAND_ROWS) {
+            band.size.y = std::min(BAND_ROWS, size.y - first);
+            band.rgba.resize(static_cast<std::size_t>(band.size.x) * band.size.y * Bitmap::CHANNELS);
+            rows.Read(band.rgba);
+            texture->SetLevel(0, band, first);
+            // A band starts on an even row, so each row of the half lies in one band; an odd last row has none.
+            for (int y = first / 2; levels > 1 && y < half.size.y && 2 * y < first + band.size.y; ++y) {
+                const int top = 2 * y - first;
+                Bitmap::HalveRow(band.Row(top), band.Row(std::min(top + 1, band.size.y - 1)), half.Row(y));
+            }
+        }
+        for (GLint level = 1; level < levels; ++level) {
+            texture->SetLevel(level, half, 0);
+            if (level + 1 < levels) {
+                half = half.Halved();
+            }
+        }
+        // The drawing context may use it as soon as it is handed over.
+        glFinish();
+        made = std::move(texture);
+    });
+    return made;
+}
+
+void SharedContextMaker::Destroy(std::vector<std::unique_ptr<engine::DeviceTexture>>& textures) {
+    InContext([&] { textures.clear(); });
+}
+
+void SharedContextMaker::InContext(engine::FunctionRef<void()> work) {
     const std::scoped_lock lock(mutex);
     if (!enter || !enter()) {
-        return nullptr;
+        return;
     }
     struct Leaving {
         const engine::Callback& leave;
         ~Leaving() { leave(); }
     } const leaving{leave};
-    auto texture = std::make_unique<Texture>(size, levels);
-    for (int first = 0; first < size.y; first += BAND_ROWS) {
-        band.size.y = std::min(BAND_ROWS, size.y - first);
-        band.rgba.resize(static_cast<std::size_t>(band.size.x) * band.size.y * Bitmap::CHANNELS);
-        rows.Read(band.rgba);
-        texture->SetLevel(0, band, first);
-        // A band starts on an even row, so each row of the half lies in one band; an odd last row has none.
-        for (int y = first / 2; levels > 1 && y < half.size.y && 2 * y < first + band.size.y; ++y) {
-            const int top = 2 * y - first;
-            Bitmap::HalveRow(band.Row(top), band.Row(std::min(top + 1, band.size.y - 1)), half.Row(y));
-        }
-    }
-    for (GLint level = 1; level < levels; ++level) {
-        texture->SetLevel(level, half, 0);
-        if (level + 1 < levels) {
-            half = half.Halved();
-        }
-    }
-    // The drawing context may use it as soon as it is handed over.
-    glFinish();
-    return texture;
-}
-
-void SharedContextMaker::Destroy(std::vector<std::unique_ptr<engine::DeviceTexture>>& textures) {
-    const std::scoped_lock lock(mutex);
-    if (!enter || !enter()) {
-        return;
-    }
-    textures.clear();
-    leave();
+    work();
 }
 
 void SharedContextMaker::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/function_ref.h"
 #include "engine/core/owner.h"
 #include "engine/render/graphics_device.h"
 #include "platform/gl/handle.h"
@@ -63,6 +64,9 @@ public:
     void Close();
 
 private:
+    /// Does `work` with the second context current on this thread, one thread at a time; nothing once it is gone.
+    void InContext(engine::FunctionRef<void()> work);
+
     std::mutex mutex;
     std::function<bool()> enter;
     engine::Callback leave;
