@@ -17,10 +17,7 @@ const DrawList& Renderer::Record() {
     }
     cover.reset();
     Restart();
-    for (const Camera* camera : cameras) {
-        RecordPass(camera);
-    }
-    RecordPass(nullptr);
+    RecordPasses(0, 0);
     return recorded;
 }
 
@@ -46,13 +43,8 @@ bool Renderer::RecordFromCover() {
     if (!RecordOne(cover->camera, worldToScreen, *entry->drawable)) {
         return false;
     }
-    RecordPass(cover->camera, static_cast<std::size_t>(entry - drawables.begin()) + 1);
-    if (pass != cameras.end()) {
-        for (auto later = std::next(pass); later != cameras.end(); ++later) {
-            RecordPass(*later);
-        }
-        RecordPass(nullptr);
-    }
+    RecordPasses(static_cast<std::size_t>(pass - cameras.begin()),
+                 static_cast<std::size_t>(entry - drawables.begin()) + 1);
     return true;
 }
 
@@ -96,6 +88,12 @@ void Renderer::Gather() {
     });
     if (!std::ranges::is_sorted(drawables)) {
         std::ranges::sort(drawables);
+    }
+}
+
+void Renderer::RecordPasses(std::size_t pass, std::size_t first) {
+    for (; pass <= cameras.size(); ++pass, first = 0) {
+        RecordPass(pass < cameras.size() ? cameras[pass] : nullptr, first);
     }
 }
 

@@ -56,8 +56,11 @@ private:
     /// Records only from the drawable that hid the screen last time, when it still does: nothing drawn before it
     /// would be kept. False, with the list to be recorded afresh, when there is none or it no longer hides it.
     bool RecordFromCover();
+    /// Records the passes from the `pass`th on, each camera's in turn and then the overlay's, the first of them from
+    /// its `first` drawable on.
+    void RecordPasses(std::size_t pass, std::size_t first);
     /// Records a pass from its `first` drawable on.
-    void RecordPass(const Camera* camera, std::size_t first = 0);
+    void RecordPass(const Camera* camera, std::size_t first);
     /// True when the drawable hid the screen.
     bool RecordOne(const Camera* camera, const Mat4& worldToScreen, Drawable& drawable);
     /// Sends the device some of the pictures of the recorded shapes that it lacks, out of `budget`. True when it
