@@ -2,10 +2,12 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "platform/gl/graphics.h"
+#include "platform/gl/handle.h"
 #include "platform/window.h"
 #include "support/test_run.h"
 
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -462,6 +464,22 @@ TEST_F(Drawing, TakesTheVariantThatTheScreenNeedsAndReportsABrokenOneOnce) {
     Shoot();
     Shoot();
     ExpectFault("missing.png");
+}
+
+TEST(GlObjects, OneThatOutlivesItsContextLeavesTheNextContextsObjectsAlone) {
+    std::optional<platform::gl::TextureHandle> stale;
+    {
+        const platform::Window first(platform::Window::Kind::Offscreen, "", SCREEN);
+        stale.emplace();
+        glBindTexture(GL_TEXTURE_2D, *stale);
+    }
+    const platform::Window second(platform::Window::Kind::Offscreen, "", SCREEN);
+    const platform::gl::TextureHandle kept;
+    glBindTexture(GL_TEXTURE_2D, kept);
+    ASSERT_EQ(GLuint{kept}, GLuint{*stale}) << "the second context gives out the same name";
+
+    stale.reset();
+    EXPECT_TRUE(glIsTexture(kept));
 }
 
 } // namespace

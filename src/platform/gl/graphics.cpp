@@ -83,6 +83,8 @@ Graphics::~Graphics() {
     if (maker) {
         maker->Close();
     }
+    // The context goes next.
+    ++contextsGone;
 }
 
 std::unique_ptr<engine::DeviceTexture> Graphics::Upload(const Bitmap& bitmap) {
