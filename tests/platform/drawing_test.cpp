@@ -1,4 +1,5 @@
 #include "engine/assets/asset_store.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "platform/gl/graphics.h"
@@ -253,6 +254,26 @@ TEST_F(Drawing, BlursWhatIsBehindByTheAmountAndNothingElse) {
     }
     overlay->color.a = 0.5f;
     ExpectPixels({{{40, 200}, {128, 0, 0}}});
+}
+
+TEST_F(Drawing, ABlurOfTheBackgroundAloneIsTheBackgroundUntilSomethingIsDrawnBehindIt) {
+    constexpr Rgb BACKGROUND{40, 120, 201};
+    Scenes().FindComponent<Camera>()->background = Color::FromBytes(BACKGROUND.r, BACKGROUND.g, BACKGROUND.b);
+    const auto overlay =
+        Box({{35, 100}, {200, 200}}, RED, R"("material": {"type": "Material", "shading": "BlurBehind"})");
+    overlay->color.a = 0;
+    overlay->material->SetFloat("_BlurAmount", 8);
+    Shoot();
+    for (int y = 100; y < 300; y += 7) {
+        for (int x = 35; x < 235; x += 7) {
+            ASSERT_EQ(At(x, y), BACKGROUND) << x << ", " << y;
+        }
+    }
+
+    Box({{135, 0}, {135, 480}}, WHITE, R"("sortingOrder": -1)");
+    ExpectPixels({{{40, 200}, BACKGROUND}, {{230, 200}, WHITE}});
+    EXPECT_GT(At(130, 200).r, BACKGROUND.r + 20);
+    EXPECT_LT(At(140, 200).r, 255 - 20);
 }
 
 TEST_F(Drawing, BlursASpritesOwnPictureWithoutItsNeighboursInTheAtlas) {

@@ -1,5 +1,6 @@
 #include "platform/gl/graphics.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -20,8 +21,35 @@ constexpr float DEVIATION_PER_AMOUNT = 1.0f / 270;
 /// The screen cannot be blurred by fewer pixels than this; a lesser blur is that one, faded out.
 constexpr float LEAST_SCREEN_DEVIATION = 1.5f;
 
+/// How far a blur of the surface spreads, in pixels of the screen.
+float ScreenDeviation(const engine::Surface& surface, Vec2i screenSize) {
+    return surface.blurAmount * DEVIATION_PER_AMOUNT * engine::PortraitWidth(screenSize);
+}
+
 /// A frame gives the warm-up this much of its time, or one kind's first draw when that takes longer.
 constexpr double WARM_UP_SECONDS_A_FRAME = 0.004;
+
+/// Whether a batch before the one at `blurring` draws into the area that it blurs.
+bool IsAnythingBehind(const engine::Frame& frame, std::size_t blurring) {
+    const Rect& area = frame.batches[blurring].blurArea;
+    // The blur's filter may read a pixel beyond its area.
+    const Rect reach = Rect::Between(area.min - 1.0f, area.Max() + 1.0f);
+    for (const engine::Batch& batch : std::span(frame.batches).first(blurring)) {
+        const std::span triangles = std::span(frame.vertices).subspan(batch.firstVertex, batch.vertexCount);
+        for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+            const Vec2 a = triangles[first].position;
+            const Vec2 b = triangles[first + 1].position;
+            const Vec2 c = triangles[first + 2].position;
+            // A triangle whose box is flat covers no pixel.
+            if (!Rect::Between(glm::min(glm::min(a, b), c), glm::max(glm::max(a, b), c))
+                     .Intersection(reach)
+                     .IsEmpty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 void DescribeAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
@@ -109,7 +137,15 @@ void Graphics::Show(const engine::Frame& frame) {
     glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(frame.vertices).size_bytes()),
                  frame.vertices.data(), GL_STREAM_DRAW);
-    for (const engine::Batch& batch : frame.batches) {
+    for (std::size_t index = 0; index < frame.batches.size(); ++index) {
+        const engine::Batch& batch = frame.batches[index];
+        if (batch.surface.shading == Shading::BlurBehind) {
+            // A blur of the background alone is the background, which needs no reading back of the screen: that
+            // holds up a renderer in software, and a popup that opens over an empty screen would pay it every frame.
+            BindBehind(IsAnythingBehind(frame, index)
+                           ? Made(screenBlur).OfScreen(batch.blurArea, ScreenDeviation(batch.surface, frame.size))
+                           : Plain(frame.background));
+        }
         Draw(batch, frame.size);
     }
     present();
@@ -149,6 +185,9 @@ void Graphics::WarmUp(double seconds) {
             .blurArea = kind.shading == Shading::BlurBehind ? screen : engine::Rect{{}, {1, 1}},
             .vertexCount = nowhere.size(),
         };
+        if (kind.shading == Shading::BlurBehind) {
+            BindBehind(Made(screenBlur).OfScreen(batch.blurArea, ScreenDeviation(batch.surface, screenSize)));
+        }
         Draw(batch, screenSize);
     } while (warmed < WARMED_KINDS.size() && Clock::now() < end);
     if (warmed == WARMED_KINDS.size()) {
@@ -170,10 +209,7 @@ Bitmap Graphics::ReadPixels(Vec2i size) const {
 
 void Graphics::Draw(const engine::Batch& batch, Vec2i screenSize) {
     const engine::Surface& surface = batch.surface;
-    const float deviation = surface.blurAmount * DEVIATION_PER_AMOUNT * engine::PortraitWidth(screenSize);
-    if (surface.shading == Shading::BlurBehind) {
-        BindBlurredScreen(batch.blurArea, deviation);
-    }
+    const float deviation = ScreenDeviation(surface, screenSize);
     Texture* drawn = nullptr;
     if (surface.texture) {
         auto& texture = static_cast<Texture&>(surface.texture->On(*this));
@@ -206,11 +242,24 @@ Texture& Graphics::BlurTexture(const engine::Batch& batch, const Texture& textur
     return *kept.result;
 }
 
-void Graphics::BindBlurredScreen(const Rect& area, float deviation) {
-    Texture& blurred = Made(screenBlur).OfScreen(area, deviation);
+void Graphics::BindBehind(Texture& blurred) {
     glActiveTexture(GL_TEXTURE0 + SpriteShader::BEHIND_UNIT);
     blurred.Bind();
     glActiveTexture(GL_TEXTURE0);
+}
+
+Texture& Graphics::Plain(const engine::Color& color) {
+    const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+    };
+    const std::array<std::uint8_t, Bitmap::CHANNELS> pixel{byte(color.r), byte(color.g), byte(color.b), 255};
+    if (!plain) {
+        plain = std::make_unique<Texture>(Vec2i(1), pixel.data());
+    } else if (pixel != plainPixel) {
+        plain->SetPixels({}, Vec2i(1), pixel);
+    }
+    plainPixel = pixel;
+    return *plain;
 }
 
 Blur& Graphics::Made(std::optional<Blur>& blur) {

@@ -73,7 +73,10 @@ private:
     /// Goes on with the warm-up for at least one kind, until it has taken `seconds`.
     void WarmUp(double seconds);
     Texture& BlurTexture(const engine::Batch& batch, const Texture& texture, float screenDeviation);
-    void BindBlurredScreen(const engine::Rect& area, float deviation);
+    /// Makes `blurred` what the next batch finds behind it.
+    static void BindBehind(Texture& blurred);
+    /// A pixel of that colour, opaque.
+    Texture& Plain(const engine::Color& color);
     /// Makes the blur when it is first needed.
     Blur& Made(std::optional<Blur>& blur);
 
@@ -83,6 +86,8 @@ private:
     std::shared_ptr<SharedContextMaker> maker;
     std::unique_ptr<Program> blurProgram;
     std::optional<Blur> screenBlur;
+    std::unique_ptr<Texture> plain;
+    std::array<std::uint8_t, engine::Bitmap::CHANNELS> plainPixel{};
     std::optional<Blur> textureBlur;
     KeptBlur kept;
     std::size_t framesShown = 0;
