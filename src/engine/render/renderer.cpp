@@ -73,7 +73,8 @@ void Renderer::Draw(GraphicsDevice& device, bool isWhole) {
     device.Show(frame);
     batchCount = frame.batches.size();
     ++framesDrawn;
-    shown = recorded;
+    // The next frame records afresh in any case, into the memory of the list that goes out of use here.
+    std::swap(shown, recorded);
 }
 
 void Renderer::Gather() {
