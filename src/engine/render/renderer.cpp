@@ -119,9 +119,16 @@ bool Renderer::RecordOne(const Camera* camera, const Mat4& worldToScreen, Drawab
 
 bool Renderer::SendPictures(GraphicsDevice& device, std::size_t& budget) {
     const std::size_t lackedBefore = lacking.size();
+    // Neighbours mostly share a texture, and one found whole stays whole for the rest of the frame.
+    const Texture* whole = nullptr;
     for (const DrawList::Shape& shape : recorded.Shapes()) {
         Texture* const texture = shape.surface.texture;
-        if (texture && std::ranges::find(lacking, texture) == lacking.end() && !texture->UploadSome(device, budget)) {
+        if (!texture || texture == whole || std::ranges::find(lacking, texture) != lacking.end()) {
+            continue;
+        }
+        if (texture->UploadSome(device, budget)) {
+            whole = texture;
+        } else {
             lacking.push_back(texture);
         }
     }
