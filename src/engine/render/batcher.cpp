@@ -182,7 +182,14 @@ void Batcher::AppendUncovered(const Shape& shape, const Rect& area, std::span<co
             return;
         }
     }
-    for (auto rest = list->TrianglesOf(shape); rest.size() >= 3; rest = rest.subspan(3)) {
+    // Most shapes lie wholly inside their area, and so go over as they are.
+    const std::span<const Vertex> triangles = list->TrianglesOf(shape);
+    if (triangles.size() % 3 == 0 &&
+        std::ranges::all_of(triangles, [&](const Vertex& vertex) { return area.Contains(vertex.position); })) {
+        frame.vertices.insert(frame.vertices.end(), triangles.begin(), triangles.end());
+        return;
+    }
+    for (auto rest = triangles; rest.size() >= 3; rest = rest.subspan(3)) {
         AppendClipped(frame.vertices, rest.first<3>(), area);
     }
 }
