@@ -27,6 +27,10 @@ Surface SurfaceOf(const Paint& paint) {
 } // namespace
 
 std::uint32_t PackColor(Color color) {
+    // Most of what is drawn is not tinted.
+    if (color == Color()) {
+        return 0xFFFFFFFF;
+    }
     const auto toByte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? value * 255 + 0.5f : 0); };
     const float alpha = Clamp01(color.a);
     return std::bit_cast<std::uint32_t>(std::array{toByte(Clamp01(color.r) * alpha), toByte(Clamp01(color.g) * alpha),
