@@ -132,7 +132,8 @@ private:
     template <class T>
     static T* Match(Component& component) {
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-            return IsMadeAs(component, CLASS_INFO<Component, T>) ? static_cast<T*>(&component) : nullptr;
+            return IsMadeAs(component, CLASS_INFO<Component, std::remove_cv_t<T>>) ? static_cast<T*>(&component)
+                                                                                   : nullptr;
         } else {
             return dynamic_cast<T*>(&component);
         }
