@@ -15,15 +15,31 @@ float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
 }
 
-/// The area of some triangles on the screen or in the texture.
-float AreaOf(std::span<const Vertex> triangles, Vec2 Vertex::*point) {
+/// Twice the area of a triangle.
+float DoubledArea(Vec2 first, Vec2 second, Vec2 third) {
+    const Vec2 a = second - first;
+    const Vec2 b = third - first;
+    return std::abs(a.x * b.y - a.y * b.x);
+}
+
+/// The area of some triangles on the screen.
+float AreaOnScreen(std::span<const Vertex> triangles) {
     float doubled = 0;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Vec2 a = triangles[i + 1].*point - triangles[i].*point;
-        const Vec2 b = triangles[i + 2].*point - triangles[i].*point;
-        doubled += std::abs(a.x * b.y - a.y * b.x);
+        doubled += DoubledArea(triangles[i].position, triangles[i + 1].position, triangles[i + 2].position);
     }
     return doubled / 2;
+}
+
+/// The part of the texture's area that falls on one pixel, over the whole of some triangles.
+float TexturePerPixelOf(std::span<const Vertex> triangles) {
+    float doubledOnScreen = 0;
+    float doubledInTexture = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        doubledOnScreen += DoubledArea(triangles[i].position, triangles[i + 1].position, triangles[i + 2].position);
+        doubledInTexture += DoubledArea(triangles[i].uv, triangles[i + 1].uv, triangles[i + 2].uv);
+    }
+    return doubledInTexture / 2 / std::max(doubledOnScreen / 2, 1.0f);
 }
 
 Rect TextureRegionOf(std::span<const Vertex> triangles) {
@@ -86,7 +102,7 @@ void Batcher::FindCovers() {
         } else if (covers.size() < MAX_COVERS && IsWorthDrawingOpaque(shape)) {
             // Only an upright shape fills its bounds; this much short of them leaves no gap of half a pixel.
             const float slack = std::min(shape.bounds.size.x, shape.bounds.size.y) / 4;
-            if (AreaOf(list->TrianglesOf(shape), &Vertex::position) > AreaOf(shape.bounds) - slack) {
+            if (AreaOnScreen(list->TrianglesOf(shape)) > AreaOf(shape.bounds) - slack) {
                 covers.push_back({&shape, CoreOf(shape).Intersection(PixelsWithin(shape.bounds))});
             }
         }
@@ -156,7 +172,7 @@ void Batcher::Add(const Shape& shape, const Rect& area, const Mask* mask) {
         .mask = mask,
         .isOpaque = !mask && shape.surface.shading != Shading::BlurBehind && IsWorthDrawingOpaque(shape),
         .isTinted = std::ranges::any_of(whole, [](const Vertex& vertex) { return vertex.color != WHITE; }),
-        .texturePerPixel = AreaOf(whole, &Vertex::uv) / std::max(AreaOf(whole, &Vertex::position), 1.0f),
+        .texturePerPixel = TexturePerPixelOf(whole),
         .firstVertex = firstVertex,
         .vertexCount = frame.vertices.size() - firstVertex,
     };
@@ -182,7 +198,14 @@ void Batcher::AppendUncovered(const Shape& shape, const Rect& area, std::span<co
             return;
         }
     }
-    for (auto rest = list->TrianglesOf(shape); rest.size() >= 3; rest = rest.subspan(3)) {
+    // Most shapes lie wholly inside their area, and so go over as they are.
+    const std::span<const Vertex> triangles = list->TrianglesOf(shape);
+    if (triangles.size() % 3 == 0 &&
+        std::ranges::all_of(triangles, [&](const Vertex& vertex) { return area.Contains(vertex.position); })) {
+        frame.vertices.insert(frame.vertices.end(), triangles.begin(), triangles.end());
+        return;
+    }
+    for (auto rest = triangles; rest.size() >= 3; rest = rest.subspan(3)) {
         AppendClipped(frame.vertices, rest.first<3>(), area);
     }
 }

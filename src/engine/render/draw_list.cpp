@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+const Mask UNMASKED;
+
 Surface SurfaceOf(const Paint& paint) {
     Surface surface{.texture = paint.texture, .isCutOut = paint.isCutOut};
     if (paint.texture) {
@@ -25,6 +27,10 @@ Surface SurfaceOf(const Paint& paint) {
 } // namespace
 
 std::uint32_t PackColor(Color color) {
+    // Most of what is drawn is not tinted.
+    if (color == Color()) {
+        return 0xFFFFFFFF;
+    }
     const auto toByte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? value * 255 + 0.5f : 0); };
     const float alpha = Clamp01(color.a);
     return std::bit_cast<std::uint32_t>(std::array{toByte(Clamp01(color.r) * alpha), toByte(Clamp01(color.g) * alpha),
@@ -125,7 +131,7 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
     const Rect bounds = Rect::Between(min, max);
     const Surface surface = SurfaceOf(paint);
     const bool hasEffect = anyColor != 0 || surface.shading == Shading::BlurBehind;
-    const Mask mask = paint.mask ? *paint.mask : Mask();
+    const Mask& mask = paint.mask ? *paint.mask : UNMASKED;
     const bool isComing = leftOut && paint.texture && std::ranges::find(*leftOut, paint.texture) != leftOut->end();
     if (!hasEffect || isComing || mask.HidesEverything() || bounds.IsEmpty() || !std::isfinite(sum.x + sum.y)) {
         triangles.resize(firstVertex);
@@ -138,7 +144,17 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
         firstVertex = 0;
         ++timesCovered;
     }
-    shapes.push_back({surface, mask, paint.clip, bounds, firstVertex, triangles.size() - firstVertex, isOpaque});
+    // Made in place: a shape is mostly its mask, which is copied only when there is one.
+    Shape& shape = shapes.emplace_back();
+    shape.surface = surface;
+    if (paint.mask) {
+        shape.mask = *paint.mask;
+    }
+    shape.clip = paint.clip;
+    shape.bounds = bounds;
+    shape.firstVertex = firstVertex;
+    shape.vertexCount = triangles.size() - firstVertex;
+    shape.isOpaque = isOpaque;
 }
 
 bool DrawList::HidesTheScreen(const Surface& surface, const Mask& mask, const std::optional<Rect>& clip,

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -43,7 +44,11 @@ public:
     /// Whole pixels of `area` in which the mask hides nothing, and so need not be tested.
     Rect Core(Rect area) const;
 
-    bool operator==(const Mask&) const = default;
+    /// By their terms in use; those beyond are never set.
+    bool operator==(const Mask& other) const {
+        return termCount == other.termCount && isInverted == other.isInverted &&
+               std::ranges::equal(Terms(), other.Terms());
+    }
 
 private:
     std::array<Term, MAX_TERMS> terms;

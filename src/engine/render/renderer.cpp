@@ -73,7 +73,8 @@ void Renderer::Draw(GraphicsDevice& device, bool isWhole) {
     device.Show(frame);
     batchCount = frame.batches.size();
     ++framesDrawn;
-    shown = recorded;
+    // The next frame records afresh in any case, into the memory of the list that goes out of use here.
+    std::swap(shown, recorded);
 }
 
 void Renderer::Gather() {
@@ -118,9 +119,16 @@ bool Renderer::RecordOne(const Camera* camera, const Mat4& worldToScreen, Drawab
 
 bool Renderer::SendPictures(GraphicsDevice& device, std::size_t& budget) {
     const std::size_t lackedBefore = lacking.size();
+    // Neighbours mostly share a texture, and one found whole stays whole for the rest of the frame.
+    const Texture* whole = nullptr;
     for (const DrawList::Shape& shape : recorded.Shapes()) {
         Texture* const texture = shape.surface.texture;
-        if (texture && std::ranges::find(lacking, texture) == lacking.end() && !texture->UploadSome(device, budget)) {
+        if (!texture || texture == whole || std::ranges::find(lacking, texture) != lacking.end()) {
+            continue;
+        }
+        if (texture->UploadSome(device, budget)) {
+            whole = texture;
+        } else {
             lacking.push_back(texture);
         }
     }

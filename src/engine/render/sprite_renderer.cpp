@@ -20,8 +20,8 @@ void SpriteRenderer::Draw(DrawList& list, const Mat4& worldToScreen) {
     if (!sprite) {
         return;
     }
-    const Mask mask = FindMask(worldToScreen);
-    const Paint paint{.texture = sprite->texture.get(), .material = material.get(), .mask = &mask};
+    const std::optional<Mask> mask = FindMask(worldToScreen);
+    const Paint paint{.texture = sprite->texture.get(), .material = material.get(), .mask = mask ? &*mask : nullptr};
     const Mat4 toScreen = worldToScreen * Object().LocalToWorld();
     if (const Ref<SpriteSkin> skin = Get<SpriteSkin>(); skin && skin->IsEnabled()) {
         skin->Draw(list, paint, toScreen, LocalRect(), sprite->region, color);
@@ -39,11 +39,11 @@ Rect SpriteRenderer::LocalRect() const {
     return {-sprite->pivot * extent, extent};
 }
 
-Mask SpriteRenderer::FindMask(const Mat4& worldToScreen) const {
-    Mask mask;
+std::optional<Mask> SpriteRenderer::FindMask(const Mat4& worldToScreen) const {
     if (masking == Masking::None) {
-        return mask;
+        return std::nullopt;
     }
+    Mask mask;
     // This builds "outside all of them"; "inside any" is the rest of the screen.
     PerRun<Roster<SpriteMask>>().ForEach([&](const SpriteMask& other) {
         if (other.ActsOn(sortingLayer, sortingOrder)) {

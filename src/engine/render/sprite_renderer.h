@@ -33,7 +33,8 @@ public:
 
 private:
     Rect LocalRect() const;
-    Mask FindMask(const Mat4& worldToScreen) const;
+    /// None when the sprite does not answer to masks.
+    std::optional<Mask> FindMask(const Mat4& worldToScreen) const;
 };
 
 } // namespace engine

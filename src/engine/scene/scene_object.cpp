@@ -138,6 +138,10 @@ void SceneObject::DestroyNow() {
     }
 }
 
+bool SceneObject::IsMadeAs(const Component& component, const ClassInfo<Component>& info) {
+    return component.classInfo == &info;
+}
+
 Ref<Component> SceneObject::AddComponent(const ClassInfo<Component>& info, FunctionRef<void(Component&)> prepare) {
     if (isBeingDestroyed) {
         throw std::logic_error(Path() + " is destroyed and takes no more components.");

@@ -70,7 +70,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = Match<T>(*component)) {
                 return match;
             }
         }
@@ -121,11 +121,24 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = Match<T>(*component)) {
                 found.emplace_back(match);
             }
         }
     }
+    /// The component as a `T`, or null. A component of a final class is that class only if it was made as one,
+    /// which is told by a comparison where a cast would compare the names of classes; drawing asks so of every
+    /// sprite in every frame.
+    template <class T>
+    static T* Match(Component& component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return IsMadeAs(component, CLASS_INFO<Component, std::remove_cv_t<T>>) ? static_cast<T*>(&component)
+                                                                                   : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+    static bool IsMadeAs(const Component& component, const ClassInfo<Component>& info);
 
     std::unique_ptr<SceneObject> Detach();
     void RefreshActive();
