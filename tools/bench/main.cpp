@@ -18,6 +18,10 @@ namespace {
 using namespace bench;
 
 constexpr int LAUNCHES = 3;
+/// A process of either kind lands well or badly on the machine, and its frames read up to an eighth faster or slower
+/// for it, which is more than the reference frame's limit leaves. So, as the scaling child does with its runs, the
+/// reference frame and the bare loop follow each other in rounds, and the figure is the median of the rounds' ratios.
+constexpr int REFERENCE_ROUNDS = 7;
 /// One run swings with whatever else the machine does; the median of three does much less.
 constexpr int RUNS = 3;
 
@@ -48,6 +52,17 @@ double LaunchSeconds(const ChildResult& first, auto launchAgain) {
     }
     std::ranges::sort(seconds);
     return seconds[seconds.size() / 2];
+}
+
+/// The reference frame's time over the bare loop's, the first round's bare loop being `bare`.
+double ReferenceRatio(const ChildOptions& options, const ChildResult& bare) {
+    std::vector<double> ratios;
+    for (int round = 0; round < REFERENCE_ROUNDS; ++round) {
+        const double bareFrame =
+            round == 0 ? bare.Number("frame") : RunChild(BareLoop(), {std::to_string(options.frames)}).Number("frame");
+        ratios.push_back(RunOwnChild("reference", options).Number("frame") / bareFrame);
+    }
+    return Median(ratios);
 }
 
 /// The level with a lens that draws in the most calls, or else the first that draws in the most.
@@ -83,7 +98,6 @@ Run MeasureOnce(const ChildOptions& options) {
     figure["bare-launch"] = bareLaunch;
     figure["bare-memory"] = bare.peakMebibytes;
 
-    const ChildResult reference = RunOwnChild("reference", options);
     const ChildResult launch = RunOwnChild("launch", options);
     const double gameLaunch = LaunchSeconds(launch, [&] { return RunOwnChild("launch", options); });
     const ChildResult levels = RunOwnChild("levels", options);
@@ -93,7 +107,7 @@ Run MeasureOnce(const ChildOptions& options) {
     const ChildResult still = RunOwnChild("still", options);
     const ChildResult scaling = RunOwnChild("scaling", options);
 
-    figure["reference"] = reference.Number("frame") / bareFrame;
+    figure["reference"] = ReferenceRatio(options, bare);
     figure["heavy"] = heavy.Number("frame") / bareFrame;
     figure["batches"] = heavy.Number("batches");
     figure["blur"] = heavy.Number("blur") / bareFrame;
