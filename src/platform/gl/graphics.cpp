@@ -142,9 +142,7 @@ void Graphics::Show(const engine::Frame& frame) {
         if (batch.surface.shading == Shading::BlurBehind) {
             // A blur of the background alone is the background, which needs no reading back of the screen: that
             // holds up a renderer in software, and a popup that opens over an empty screen would pay it every frame.
-            BindBehind(IsAnythingBehind(frame, index)
-                           ? Made(screenBlur).OfScreen(batch.blurArea, ScreenDeviation(batch.surface, frame.size))
-                           : Plain(frame.background));
+            BindBehind(IsAnythingBehind(frame, index) ? BlurOfScreen(batch, frame.size) : Plain(frame.background));
         }
         Draw(batch, frame.size);
     }
@@ -186,7 +184,7 @@ void Graphics::WarmUp(double seconds) {
             .vertexCount = nowhere.size(),
         };
         if (kind.shading == Shading::BlurBehind) {
-            BindBehind(Made(screenBlur).OfScreen(batch.blurArea, ScreenDeviation(batch.surface, screenSize)));
+            BindBehind(BlurOfScreen(batch, screenSize));
         }
         Draw(batch, screenSize);
     } while (warmed < WARMED_KINDS.size() && Clock::now() < end);
@@ -248,11 +246,12 @@ void Graphics::BindBehind(Texture& blurred) {
     glActiveTexture(GL_TEXTURE0);
 }
 
+Texture& Graphics::BlurOfScreen(const engine::Batch& batch, Vec2i screenSize) {
+    return Made(screenBlur).OfScreen(batch.blurArea, ScreenDeviation(batch.surface, screenSize));
+}
+
 Texture& Graphics::Plain(const engine::Color& color) {
-    const auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-    };
-    const std::array<std::uint8_t, Bitmap::CHANNELS> pixel{byte(color.r), byte(color.g), byte(color.b), 255};
+    const auto pixel = std::bit_cast<std::array<std::uint8_t, Bitmap::CHANNELS>>(engine::PackColor(color.WithAlpha(1)));
     if (!plain) {
         plain = std::make_unique<Texture>(Vec2i(1), pixel.data());
     } else if (pixel != plainPixel) {

@@ -73,6 +73,8 @@ private:
     /// Goes on with the warm-up for at least one kind, until it has taken `seconds`.
     void WarmUp(double seconds);
     Texture& BlurTexture(const engine::Batch& batch, const Texture& texture, float screenDeviation);
+    /// What the screen shows behind the batch, blurred as the batch asks.
+    Texture& BlurOfScreen(const engine::Batch& batch, engine::Vec2i screenSize);
     /// Makes `blurred` what the next batch finds behind it.
     static void BindBehind(Texture& blurred);
     /// A pixel of that colour, opaque.
