@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr std::uint32_t WHITE = 0xFFFFFFFF;
 /// A smaller part of the screen does not repay a draw call of its own.
 constexpr float LEAST_OPAQUE_SHARE = 1.0f / 16;
 /// Each one can split what lies behind it in four.
@@ -13,22 +12,6 @@ constexpr std::size_t MAX_COVERS = 4;
 
 float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
-}
-
-/// Twice the area of a triangle.
-float DoubledArea(Vec2 first, Vec2 second, Vec2 third) {
-    const Vec2 a = second - first;
-    const Vec2 b = third - first;
-    return std::abs(a.x * b.y - a.y * b.x);
-}
-
-/// The area of some triangles on the screen.
-float AreaOnScreen(std::span<const Vertex> triangles) {
-    float doubled = 0;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        doubled += DoubledArea(triangles[i].position, triangles[i + 1].position, triangles[i + 2].position);
-    }
-    return doubled / 2;
 }
 
 /// The part of the texture's area that falls on one pixel, over the whole of some triangles.
@@ -40,6 +23,15 @@ float TexturePerPixelOf(std::span<const Vertex> triangles) {
         doubledInTexture += DoubledArea(triangles[i].uv, triangles[i + 1].uv, triangles[i + 2].uv);
     }
     return doubledInTexture / 2 / std::max(doubledOnScreen / 2, 1.0f);
+}
+
+/// The area of some triangles on the screen.
+float AreaOnScreen(std::span<const Vertex> triangles) {
+    float doubled = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        doubled += DoubledArea(triangles[i].position, triangles[i + 1].position, triangles[i + 2].position);
+    }
+    return doubled / 2;
 }
 
 Rect TextureRegionOf(std::span<const Vertex> triangles) {
@@ -171,7 +163,7 @@ void Batcher::Add(const Shape& shape, const Rect& area, const Mask* mask) {
         .surface = shape.surface,
         .mask = mask,
         .isOpaque = !mask && shape.surface.shading != Shading::BlurBehind && IsWorthDrawingOpaque(shape),
-        .isTinted = std::ranges::any_of(whole, [](const Vertex& vertex) { return vertex.color != WHITE; }),
+        .isTinted = shape.isTinted,
         .texturePerPixel = TexturePerPixelOf(whole),
         .firstVertex = firstVertex,
         .vertexCount = frame.vertices.size() - firstVertex,

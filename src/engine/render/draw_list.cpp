@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 const Mask UNMASKED;
+constexpr std::uint32_t WHITE = 0xFFFFFFFF;
 
 Surface SurfaceOf(const Paint& paint) {
     Surface surface{.texture = paint.texture, .isCutOut = paint.isCutOut};
@@ -29,7 +30,7 @@ Surface SurfaceOf(const Paint& paint) {
 std::uint32_t PackColor(Color color) {
     // Most of what is drawn is not tinted.
     if (color == Color()) {
-        return 0xFFFFFFFF;
+        return WHITE;
     }
     const auto toByte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? value * 255 + 0.5f : 0); };
     const float alpha = Clamp01(color.a);
@@ -122,11 +123,13 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
     Vec2 max(-INFINITY);
     Vec2 sum;
     std::uint32_t anyColor = 0;
+    std::uint32_t allColors = WHITE;
     for (const Vertex& vertex : std::span(triangles).subspan(firstVertex)) {
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
         sum += vertex.position;
         anyColor |= vertex.color;
+        allColors &= vertex.color;
     }
     const Rect bounds = Rect::Between(min, max);
     const Surface surface = SurfaceOf(paint);
@@ -155,6 +158,7 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
     shape.firstVertex = firstVertex;
     shape.vertexCount = triangles.size() - firstVertex;
     shape.isOpaque = isOpaque;
+    shape.isTinted = allColors != WHITE;
 }
 
 bool DrawList::HidesTheScreen(const Surface& surface, const Mask& mask, const std::optional<Rect>& clip,
@@ -173,9 +177,7 @@ bool DrawList::HidesTheScreen(const Surface& surface, const Mask& mask, const st
     float doubledArea = 0;
     const std::span<const Vertex> shape = std::span(triangles).subspan(firstVertex);
     for (std::size_t i = 0; i + 2 < shape.size(); i += 3) {
-        const Vec2 a = shape[i + 1].position - shape[i].position;
-        const Vec2 b = shape[i + 2].position - shape[i].position;
-        doubledArea += std::abs(a.x * b.y - a.y * b.x);
+        doubledArea += DoubledArea(shape[i].position, shape[i + 1].position, shape[i + 2].position);
     }
     const float slack = std::min(bounds.size.x, bounds.size.y) / 4;
     return doubledArea / 2 > bounds.size.x * bounds.size.y - slack;

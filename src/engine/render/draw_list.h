@@ -4,6 +4,8 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 
+#include <cmath>
+
 namespace engine {
 
 struct Vertex {
@@ -19,6 +21,13 @@ struct Vertex {
 
 /// Premultiplied RGBA bytes.
 std::uint32_t PackColor(Color color);
+
+/// Twice the area of a triangle.
+inline float DoubledArea(Vec2 first, Vec2 second, Vec2 third) {
+    const Vec2 a = second - first;
+    const Vec2 b = third - first;
+    return std::abs(a.x * b.y - a.y * b.x);
+}
 
 /// How some triangles are drawn. Neighbours with the same paint share a batch.
 struct Paint {
@@ -56,6 +65,8 @@ public:
         std::size_t vertexCount = 0;
         /// Nothing shows through its triangles, and they do not overlap.
         bool isOpaque = false;
+        /// Some vertex is not plain white.
+        bool isTinted = false;
 
         bool operator==(const Shape&) const = default;
     };
