@@ -78,7 +78,8 @@ const Frame& Batcher::Build(const DrawList& drawList) {
 
     FindCovers();
     for (std::span<const Shape> rest = list->Shapes(); !rest.empty();) {
-        const auto other = std::ranges::find_if(rest, [&](const Shape& shape) { return shape.mask != rest[0].mask; });
+        const auto other = std::ranges::find_if(
+            rest, [&](const Shape& shape) { return list->MaskOf(shape) != list->MaskOf(rest[0]); });
         AddSameMasked({rest.begin(), other});
         rest = {other, rest.end()};
     }
@@ -110,19 +111,26 @@ Rect Batcher::HullOf(const Shape& shape) const {
     if (shape.clip) {
         area = area.Intersection(Rect::Between(glm::round(shape.clip->min), glm::round(shape.clip->Max())));
     }
-    return shape.mask.Hull(area);
+    return list->MaskOf(shape).Hull(area);
 }
 
 Rect Batcher::CoreOf(const Shape& shape) const {
     // Drawn in two parts, a blur of what is behind would blur its own first part.
-    const bool isIndivisible = shape.surface.shading == Shading::BlurBehind && !shape.mask.Terms().empty();
-    return isIndivisible ? Rect() : shape.mask.Core(HullOf(shape));
+    const Mask& mask = list->MaskOf(shape);
+    const bool isIndivisible = shape.surface.shading == Shading::BlurBehind && !mask.Terms().empty();
+    return isIndivisible ? Rect() : mask.Core(HullOf(shape));
 }
 
 void Batcher::AddSameMasked(std::span<const Shape> shapes) {
-    if (shapes.front().mask.Terms().empty()) {
+    if (list->MaskOf(shapes.front()).Terms().empty()) {
         for (const Shape& shape : shapes) {
-            Add(shape, CoreOf(shape), nullptr);
+            // Such a shape would come through the general way unchanged, at the cost of measuring it again.
+            const bool isCovered = !covers.empty() && &shape < covers.back().shape;
+            if (shape.isWhole && !isCovered && shape.surface.shading != Shading::BlurBehind) {
+                AddWhole(shape);
+            } else {
+                Add(shape, CoreOf(shape), nullptr);
+            }
         }
         return;
     }
@@ -135,7 +143,7 @@ void Batcher::AddSameMasked(std::span<const Shape> shapes) {
     const auto addRimsBefore = [&](const Shape* end) {
         for (; firstWaiting < end; ++firstWaiting) {
             for (const Rect& rim : Subtract(HullOf(*firstWaiting), CoreOf(*firstWaiting))) {
-                Add(*firstWaiting, rim, &firstWaiting->mask);
+                Add(*firstWaiting, rim, &list->MaskOf(*firstWaiting));
             }
         }
     };
@@ -144,7 +152,7 @@ void Batcher::AddSameMasked(std::span<const Shape> shapes) {
             Add(shape, CoreOf(shape), nullptr);
         } else {
             addRimsBefore(&shape);
-            Add(shape, CoreOf(shape), &shape.mask);
+            Add(shape, CoreOf(shape), &list->MaskOf(shape));
             addRimsBefore(&shape + 1);
         }
     }
@@ -154,10 +162,20 @@ void Batcher::AddSameMasked(std::span<const Shape> shapes) {
 void Batcher::Add(const Shape& shape, const Rect& area, const Mask* mask) {
     const std::size_t firstVertex = frame.vertices.size();
     AppendUncovered(shape, area, covers);
-    if (frame.vertices.size() == firstVertex) {
-        return;
+    if (frame.vertices.size() > firstVertex) {
+        AddBatch(shape, area, mask, firstVertex);
     }
+}
 
+void Batcher::AddWhole(const Shape& shape) {
+    const std::size_t firstVertex = frame.vertices.size();
+    const std::span<const Vertex> triangles = list->TrianglesOf(shape);
+    frame.vertices.insert(frame.vertices.end(), triangles.begin(), triangles.end());
+    // The area counts only for a blur of what is behind, which does not come this way.
+    AddBatch(shape, {}, nullptr, firstVertex);
+}
+
+void Batcher::AddBatch(const Shape& shape, const Rect& area, const Mask* mask, std::size_t firstVertex) {
     const std::span<const Vertex> whole = list->TrianglesOf(shape);
     Batch batch{
         .surface = shape.surface,

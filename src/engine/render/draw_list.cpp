@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-const Mask UNMASKED;
 constexpr std::uint32_t WHITE = 0xFFFFFFFF;
 
 Surface SurfaceOf(const Paint& paint) {
@@ -87,13 +86,15 @@ void DrawList::Restart(Vec2i newScreenSize, Color newBackground) {
     screenSize = newScreenSize;
     background = newBackground;
     shapes.clear();
+    masks.clear();
     triangles.clear();
     timesCovered = 0;
 }
 
 bool DrawList::operator==(const DrawList& other) const {
+    // Masks are kept only for the shapes that are kept, in their order, so equal shapes and masks show the same.
     return screenSize == other.screenSize && background == other.background && leftOut == other.leftOut &&
-           shapes == other.shapes && triangles == other.triangles;
+           shapes == other.shapes && masks == other.masks && triangles == other.triangles;
 }
 
 void DrawList::AddGrid(const Paint& paint, const Mat4& toScreen, std::span<const Cut> columns,
@@ -144,21 +145,29 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
         // Nothing before it can be seen, so that what moves behind it does not make the frame look changed.
         triangles.erase(triangles.begin(), triangles.begin() + static_cast<std::ptrdiff_t>(firstVertex));
         shapes.clear();
+        masks.clear();
         firstVertex = 0;
         ++timesCovered;
     }
-    // Made in place: a shape is mostly its mask, which is copied only when there is one.
-    Shape& shape = shapes.emplace_back();
-    shape.surface = surface;
+    const Rect area = Rect{{}, screenSize}.Intersection(PixelsAround(bounds));
+    const bool isWhole = !paint.clip && mask.Terms().empty() && (triangles.size() - firstVertex) % 3 == 0 &&
+                         !area.IsEmpty() && area.Contains(min) && area.Contains(max);
+    std::optional<std::uint32_t> maskIndex;
     if (paint.mask) {
-        shape.mask = *paint.mask;
+        maskIndex = static_cast<std::uint32_t>(masks.size());
+        masks.push_back(*paint.mask);
     }
-    shape.clip = paint.clip;
-    shape.bounds = bounds;
-    shape.firstVertex = firstVertex;
-    shape.vertexCount = triangles.size() - firstVertex;
-    shape.isOpaque = isOpaque;
-    shape.isTinted = allColors != WHITE;
+    shapes.push_back({
+        .surface = surface,
+        .maskIndex = maskIndex,
+        .clip = paint.clip,
+        .bounds = bounds,
+        .firstVertex = firstVertex,
+        .vertexCount = triangles.size() - firstVertex,
+        .isOpaque = isOpaque,
+        .isTinted = allColors != WHITE,
+        .isWhole = isWhole,
+    });
 }
 
 bool DrawList::HidesTheScreen(const Surface& surface, const Mask& mask, const std::optional<Rect>& clip,
