@@ -149,9 +149,13 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
         firstVertex = 0;
         ++timesCovered;
     }
-    const Rect area = Rect{{}, screenSize}.Intersection(PixelsAround(bounds));
+    // The batcher's test of every vertex against the screen and the whole pixels around the bounds, made on the
+    // extremes. Their top right is rounded up from a sum that is mostly no smaller than the largest vertex already.
+    const Vec2 top = bounds.Max();
     const bool isWhole = !paint.clip && mask.Terms().empty() && (triangles.size() - firstVertex) % 3 == 0 &&
-                         !area.IsEmpty() && area.Contains(min) && area.Contains(max);
+                         glm::all(glm::greaterThanEqual(min, Vec2(0))) &&
+                         glm::all(glm::lessThanEqual(max, Vec2(screenSize))) &&
+                         ((top.x >= max.x && top.y >= max.y) || glm::all(glm::lessThanEqual(max, glm::ceil(top))));
     std::optional<std::uint32_t> maskIndex;
     if (paint.mask) {
         maskIndex = static_cast<std::uint32_t>(masks.size());
