@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr std::uint32_t WHITE = 0xFFFFFFFF;
 /// A smaller part of the screen does not repay a draw call of its own.
 constexpr float LEAST_OPAQUE_SHARE = 1.0f / 16;
 /// Each one can split what lies behind it in four.
@@ -13,22 +12,6 @@ constexpr std::size_t MAX_COVERS = 4;
 
 float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
-}
-
-/// Twice the area of a triangle.
-float DoubledArea(Vec2 first, Vec2 second, Vec2 third) {
-    const Vec2 a = second - first;
-    const Vec2 b = third - first;
-    return std::abs(a.x * b.y - a.y * b.x);
-}
-
-/// The area of some triangles on the screen.
-float AreaOnScreen(std::span<const Vertex> triangles) {
-    float doubled = 0;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        doubled += DoubledArea(triangles[i].position, triangles[i + 1].position, triangles[i + 2].position);
-    }
-    return doubled / 2;
 }
 
 /// The part of the texture's area that falls on one pixel, over the whole of some triangles.
@@ -40,6 +23,15 @@ float TexturePerPixelOf(std::span<const Vertex> triangles) {
         doubledInTexture += DoubledArea(triangles[i].uv, triangles[i + 1].uv, triangles[i + 2].uv);
     }
     return doubledInTexture / 2 / std::max(doubledOnScreen / 2, 1.0f);
+}
+
+/// The area of some triangles on the screen.
+float AreaOnScreen(std::span<const Vertex> triangles) {
+    float doubled = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        doubled += DoubledArea(triangles[i].position, triangles[i + 1].position, triangles[i + 2].position);
+    }
+    return doubled / 2;
 }
 
 Rect TextureRegionOf(std::span<const Vertex> triangles) {
@@ -86,7 +78,8 @@ const Frame& Batcher::Build(const DrawList& drawList) {
 
     FindCovers();
     for (std::span<const Shape> rest = list->Shapes(); !rest.empty();) {
-        const auto other = std::ranges::find_if(rest, [&](const Shape& shape) { return shape.mask != rest[0].mask; });
+        const auto other = std::ranges::find_if(
+            rest, [&](const Shape& shape) { return list->MaskOf(shape) != list->MaskOf(rest[0]); });
         AddSameMasked({rest.begin(), other});
         rest = {other, rest.end()};
     }
@@ -118,19 +111,26 @@ Rect Batcher::HullOf(const Shape& shape) const {
     if (shape.clip) {
         area = area.Intersection(Rect::Between(glm::round(shape.clip->min), glm::round(shape.clip->Max())));
     }
-    return shape.mask.Hull(area);
+    return list->MaskOf(shape).Hull(area);
 }
 
 Rect Batcher::CoreOf(const Shape& shape) const {
     // Drawn in two parts, a blur of what is behind would blur its own first part.
-    const bool isIndivisible = shape.surface.shading == Shading::BlurBehind && !shape.mask.Terms().empty();
-    return isIndivisible ? Rect() : shape.mask.Core(HullOf(shape));
+    const Mask& mask = list->MaskOf(shape);
+    const bool isIndivisible = shape.surface.shading == Shading::BlurBehind && !mask.Terms().empty();
+    return isIndivisible ? Rect() : mask.Core(HullOf(shape));
 }
 
 void Batcher::AddSameMasked(std::span<const Shape> shapes) {
-    if (shapes.front().mask.Terms().empty()) {
+    if (list->MaskOf(shapes.front()).Terms().empty()) {
         for (const Shape& shape : shapes) {
-            Add(shape, CoreOf(shape), nullptr);
+            // Such a shape would come through the general way unchanged, at the cost of measuring it again.
+            const bool isCovered = !covers.empty() && &shape < covers.back().shape;
+            if (shape.isWhole && !isCovered && shape.surface.shading != Shading::BlurBehind) {
+                AddWhole(shape);
+            } else {
+                Add(shape, CoreOf(shape), nullptr);
+            }
         }
         return;
     }
@@ -143,7 +143,7 @@ void Batcher::AddSameMasked(std::span<const Shape> shapes) {
     const auto addRimsBefore = [&](const Shape* end) {
         for (; firstWaiting < end; ++firstWaiting) {
             for (const Rect& rim : Subtract(HullOf(*firstWaiting), CoreOf(*firstWaiting))) {
-                Add(*firstWaiting, rim, &firstWaiting->mask);
+                Add(*firstWaiting, rim, &list->MaskOf(*firstWaiting));
             }
         }
     };
@@ -152,7 +152,7 @@ void Batcher::AddSameMasked(std::span<const Shape> shapes) {
             Add(shape, CoreOf(shape), nullptr);
         } else {
             addRimsBefore(&shape);
-            Add(shape, CoreOf(shape), &shape.mask);
+            Add(shape, CoreOf(shape), &list->MaskOf(shape));
             addRimsBefore(&shape + 1);
         }
     }
@@ -162,16 +162,26 @@ void Batcher::AddSameMasked(std::span<const Shape> shapes) {
 void Batcher::Add(const Shape& shape, const Rect& area, const Mask* mask) {
     const std::size_t firstVertex = frame.vertices.size();
     AppendUncovered(shape, area, covers);
-    if (frame.vertices.size() == firstVertex) {
-        return;
+    if (frame.vertices.size() > firstVertex) {
+        AddBatch(shape, area, mask, firstVertex);
     }
+}
 
+void Batcher::AddWhole(const Shape& shape) {
+    const std::size_t firstVertex = frame.vertices.size();
+    const std::span<const Vertex> triangles = list->TrianglesOf(shape);
+    frame.vertices.insert(frame.vertices.end(), triangles.begin(), triangles.end());
+    // The area counts only for a blur of what is behind, which does not come this way.
+    AddBatch(shape, {}, nullptr, firstVertex);
+}
+
+void Batcher::AddBatch(const Shape& shape, const Rect& area, const Mask* mask, std::size_t firstVertex) {
     const std::span<const Vertex> whole = list->TrianglesOf(shape);
     Batch batch{
         .surface = shape.surface,
         .mask = mask,
         .isOpaque = !mask && shape.surface.shading != Shading::BlurBehind && IsWorthDrawingOpaque(shape),
-        .isTinted = std::ranges::any_of(whole, [](const Vertex& vertex) { return vertex.color != WHITE; }),
+        .isTinted = shape.isTinted,
         .texturePerPixel = TexturePerPixelOf(whole),
         .firstVertex = firstVertex,
         .vertexCount = frame.vertices.size() - firstVertex,

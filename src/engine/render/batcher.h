@@ -30,6 +30,10 @@ private:
 
     void AddSameMasked(std::span<const Shape> shapes);
     void Add(const Shape& shape, const Rect& area, const Mask* mask);
+    /// A shape that lies whole on the screen, with nothing in front to cover it and no blur of what is behind.
+    void AddWhole(const Shape& shape);
+    /// Makes a batch of the vertices from `firstVertex` on, or adds them to the last batch.
+    void AddBatch(const Shape& shape, const Rect& area, const Mask* mask, std::size_t firstVertex);
     void AppendUncovered(const Shape& shape, const Rect& area, std::span<const Cover> inFront);
 
     const DrawList* list = nullptr;

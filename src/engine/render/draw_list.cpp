@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const Mask UNMASKED;
+constexpr std::uint32_t WHITE = 0xFFFFFFFF;
 
 Surface SurfaceOf(const Paint& paint) {
     Surface surface{.texture = paint.texture, .isCutOut = paint.isCutOut};
@@ -29,7 +29,7 @@ Surface SurfaceOf(const Paint& paint) {
 std::uint32_t PackColor(Color color) {
     // Most of what is drawn is not tinted.
     if (color == Color()) {
-        return 0xFFFFFFFF;
+        return WHITE;
     }
     const auto toByte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? value * 255 + 0.5f : 0); };
     const float alpha = Clamp01(color.a);
@@ -86,13 +86,15 @@ void DrawList::Restart(Vec2i newScreenSize, Color newBackground) {
     screenSize = newScreenSize;
     background = newBackground;
     shapes.clear();
+    masks.clear();
     triangles.clear();
     timesCovered = 0;
 }
 
 bool DrawList::operator==(const DrawList& other) const {
+    // Masks are kept only for the shapes that are kept, in their order, so equal shapes and masks show the same.
     return screenSize == other.screenSize && background == other.background && leftOut == other.leftOut &&
-           shapes == other.shapes && triangles == other.triangles;
+           shapes == other.shapes && masks == other.masks && triangles == other.triangles;
 }
 
 void DrawList::AddGrid(const Paint& paint, const Mat4& toScreen, std::span<const Cut> columns,
@@ -122,11 +124,13 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
     Vec2 max(-INFINITY);
     Vec2 sum;
     std::uint32_t anyColor = 0;
+    std::uint32_t allColors = WHITE;
     for (const Vertex& vertex : std::span(triangles).subspan(firstVertex)) {
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
         sum += vertex.position;
         anyColor |= vertex.color;
+        allColors &= vertex.color;
     }
     const Rect bounds = Rect::Between(min, max);
     const Surface surface = SurfaceOf(paint);
@@ -141,20 +145,33 @@ void DrawList::CloseShape(const Paint& paint, std::size_t firstVertex, bool isOp
         // Nothing before it can be seen, so that what moves behind it does not make the frame look changed.
         triangles.erase(triangles.begin(), triangles.begin() + static_cast<std::ptrdiff_t>(firstVertex));
         shapes.clear();
+        masks.clear();
         firstVertex = 0;
         ++timesCovered;
     }
-    // Made in place: a shape is mostly its mask, which is copied only when there is one.
-    Shape& shape = shapes.emplace_back();
-    shape.surface = surface;
+    // The batcher's test of every vertex against the screen and the whole pixels around the bounds, made on the
+    // extremes. Their top right is rounded up from a sum that is mostly no smaller than the largest vertex already.
+    const Vec2 top = bounds.Max();
+    const bool isWhole = !paint.clip && mask.Terms().empty() && (triangles.size() - firstVertex) % 3 == 0 &&
+                         glm::all(glm::greaterThanEqual(min, Vec2(0))) &&
+                         glm::all(glm::lessThanEqual(max, Vec2(screenSize))) &&
+                         ((top.x >= max.x && top.y >= max.y) || glm::all(glm::lessThanEqual(max, glm::ceil(top))));
+    std::optional<std::uint32_t> maskIndex;
     if (paint.mask) {
-        shape.mask = *paint.mask;
+        maskIndex = static_cast<std::uint32_t>(masks.size());
+        masks.push_back(*paint.mask);
     }
-    shape.clip = paint.clip;
-    shape.bounds = bounds;
-    shape.firstVertex = firstVertex;
-    shape.vertexCount = triangles.size() - firstVertex;
-    shape.isOpaque = isOpaque;
+    shapes.push_back({
+        .surface = surface,
+        .maskIndex = maskIndex,
+        .clip = paint.clip,
+        .bounds = bounds,
+        .firstVertex = firstVertex,
+        .vertexCount = triangles.size() - firstVertex,
+        .isOpaque = isOpaque,
+        .isTinted = allColors != WHITE,
+        .isWhole = isWhole,
+    });
 }
 
 bool DrawList::HidesTheScreen(const Surface& surface, const Mask& mask, const std::optional<Rect>& clip,
@@ -173,9 +190,7 @@ bool DrawList::HidesTheScreen(const Surface& surface, const Mask& mask, const st
     float doubledArea = 0;
     const std::span<const Vertex> shape = std::span(triangles).subspan(firstVertex);
     for (std::size_t i = 0; i + 2 < shape.size(); i += 3) {
-        const Vec2 a = shape[i + 1].position - shape[i].position;
-        const Vec2 b = shape[i + 2].position - shape[i].position;
-        doubledArea += std::abs(a.x * b.y - a.y * b.x);
+        doubledArea += DoubledArea(shape[i].position, shape[i + 1].position, shape[i + 2].position);
     }
     const float slack = std::min(bounds.size.x, bounds.size.y) / 4;
     return doubledArea / 2 > bounds.size.x * bounds.size.y - slack;

@@ -4,6 +4,8 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 
+#include <cmath>
+
 namespace engine {
 
 struct Vertex {
@@ -19,6 +21,13 @@ struct Vertex {
 
 /// Premultiplied RGBA bytes.
 std::uint32_t PackColor(Color color);
+
+/// Twice the area of a triangle.
+inline float DoubledArea(Vec2 first, Vec2 second, Vec2 third) {
+    const Vec2 a = second - first;
+    const Vec2 b = third - first;
+    return std::abs(a.x * b.y - a.y * b.x);
+}
 
 /// How some triangles are drawn. Neighbours with the same paint share a batch.
 struct Paint {
@@ -49,13 +58,19 @@ class DrawList {
 public:
     struct Shape {
         Surface surface;
-        Mask mask;
+        /// Among the list's masks; most shapes have none, and a mask is most of what a shape would hold.
+        std::optional<std::uint32_t> maskIndex;
         std::optional<Rect> clip;
         Rect bounds;
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
         /// Nothing shows through its triangles, and they do not overlap.
         bool isOpaque = false;
+        /// Some vertex is not plain white.
+        bool isTinted = false;
+        /// It lies on the screen, within the whole pixels around its bounds, and neither a clip nor a mask cuts it:
+        /// unless something in front covers it, its triangles go into a frame as they are.
+        bool isWhole = false;
 
         bool operator==(const Shape&) const = default;
     };
@@ -79,6 +94,8 @@ public:
     std::size_t TimesCovered() const { return timesCovered; }
     Color Background() const { return background; }
     std::span<const Shape> Shapes() const { return shapes; }
+    /// The whole screen when it has none.
+    const Mask& MaskOf(const Shape& shape) const { return shape.maskIndex ? masks[*shape.maskIndex] : UNMASKED; }
     /// Three vertices a triangle.
     std::span<const Vertex> TrianglesOf(const Shape& shape) const {
         return std::span(triangles).subspan(shape.firstVertex, shape.vertexCount);
@@ -88,6 +105,8 @@ public:
     bool operator==(const DrawList& other) const;
 
 private:
+    static inline const Mask UNMASKED;
+
     /// Where a quad is cut along one axis: a place in its own units, and the texture coordinate there.
     struct Cut {
         float place;
@@ -106,6 +125,7 @@ private:
     Color background;
     const std::vector<const Texture*>* leftOut = nullptr;
     std::vector<Shape> shapes;
+    std::vector<Mask> masks;
     std::vector<Vertex> triangles;
     std::size_t timesCovered = 0;
 };

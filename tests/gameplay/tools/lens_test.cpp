@@ -85,7 +85,7 @@ TEST_P(LensInLayout, IsDrawnAndHeldOnlyWithinTheFramesAndItsGlassReachesTheirEve
         for (const DrawList::Shape& shape : list.Shapes()) {
             for (float x = shape.bounds.min.x + 0.5f; x < shape.bounds.Max().x; x += 2) {
                 for (float y = shape.bounds.min.y + 0.5f; y < shape.bounds.Max().y; y += 2) {
-                    if (Shows(shape.mask, {x, y})) {
+                    if (Shows(list.MaskOf(shape), {x, y})) {
                         ++shown;
                         EXPECT_TRUE(isInAFrame({x, y})) << x << ", " << y;
                     }
