@@ -5,6 +5,13 @@
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
+namespace {
+
+struct ParentChangeCount {
+    std::uint64_t count = 0;
+};
+
+} // namespace
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& above = parent ? *parent : Scenes().Newest().Top();
@@ -57,6 +64,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
 
     above.children.push_back(Detach());
     parent = &above;
+    ++PerRun<ParentChangeCount>().count;
     Invalidate();
     if (keep == Keep::WorldPlacement) {
         SetPosition(worldPosition);
@@ -67,6 +75,10 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
         }
     }
     RefreshActive();
+}
+
+std::uint64_t SceneObject::ParentChanges() {
+    return PerRun<ParentChangeCount>().count;
 }
 
 std::vector<Ref<SceneObject>> SceneObject::Children() const {

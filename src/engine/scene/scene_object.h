@@ -34,6 +34,8 @@ public:
     SceneObject& Root();
     /// An empty parent means the top of its present scene.
     void SetParent(Ref<SceneObject> newParent, Keep keep = Keep::LocalPlacement);
+    /// How many times in this run an object has been put under another parent.
+    static std::uint64_t ParentChanges();
     std::size_t ChildCount() const { return children.size(); }
     SceneObject& Child(std::size_t index) const { return *children.at(index); }
     std::vector<Ref<SceneObject>> Children() const;

@@ -94,6 +94,7 @@ void Transform::Invalidate() {
         return;
     }
     isStale = true;
+    ++moves;
     for (const auto& child : children) {
         child->Invalidate();
     }

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     Vec3 WorldScale() const;
 
     const Mat4& LocalToWorld() const;
+    /// Counts the changes to its placement or to that of any object above it. Those between two makings of its world
+    /// matrix count once, so that a count taken just after one is passed by the next change.
+    std::uint32_t Moves() const { return moves; }
     Vec3 PointToWorld(Vec3 local) const { return TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to nothing gives zero.
     Vec3 PointToLocal(Vec3 world) const;
@@ -93,6 +97,7 @@ private:
 
     // Everything below a stale object is stale too.
     mutable bool isStale = true;
+    std::uint32_t moves = 0;
     mutable Mat4 localToWorld;
     mutable Vec2 size;
 };

@@ -160,14 +160,36 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::FitAllToScreen() {
-    PerRun<Roster<Canvas>>().ForEach([](Canvas& canvas) { canvas.FitToScreen(); });
+    // A fit from the same inputs onto an object that nothing has moved since would change nothing.
+    PerRun<Roster<Canvas>>().ForEach([](Canvas& canvas) {
+        if (!canvas.fitted || *canvas.fitted != canvas.InputsOfFit()) {
+            canvas.FitToScreen();
+        }
+    });
+}
+
+Canvas::FitInputs Canvas::InputsOfFit() const {
+    const Camera* const camera = worldCamera.Get();
+    if (!camera) {
+        return {Object().Moves(), ScreenSize(), referenceSize, nullptr, 0, 0, Vec3(), Quat(1, 0, 0, 0)};
+    }
+    return {Object().Moves(),
+            ScreenSize(),
+            referenceSize,
+            camera,
+            camera->orthographicSize,
+            camera->leastWidth,
+            camera->Object().Position(),
+            camera->Object().Rotation()};
 }
 
 void Canvas::FitToScreen() {
+    fitted.reset();
     // Walking up to the top costs more than all the rest, so it is done once.
     if (NearestCanvas(Object().Parent().Get())) {
         return;
     }
+    FitInputs inputs = InputsOfFit();
     const Vec2 screen = ScreenSize();
     const float factor = ScaleFactorOfRoot(*this);
     const float worldPerPixel = worldCamera ? worldCamera->ViewSize().y / screen.y : 1;
@@ -178,6 +200,10 @@ void Canvas::FitToScreen() {
     object.SetLocalScale(factor * worldPerPixel / glm::max(inherited, 1e-6f));
     object.SetRotation(worldCamera ? worldCamera->Object().Rotation() : Quat(1, 0, 0, 0));
     object.SetPosition(ScreenToWorldOfRoot(*this, screen / 2.0f));
+    // Made now, so that any later change to the object's placement counts as a move.
+    object.LocalToWorld();
+    inputs.moves = object.Moves();
+    fitted = inputs;
 }
 
 Mat4 Canvas::WorldToScreenMatrix() const {

@@ -46,8 +46,27 @@ private:
     void OnDisable() override;
     void OnDestroy() override { Object().holdsCanvas = false; }
 
+    /// What a fit to the screen reads.
+    struct FitInputs {
+        bool operator==(const FitInputs&) const = default;
+
+        /// The placement of its object and of those above it, as counted just after the fit.
+        std::uint32_t moves;
+        Vec2 screen;
+        Vec2 referenceSize;
+        const Camera* camera;
+        float orthographicSize;
+        float leastWidth;
+        Vec3 cameraPosition;
+        Quat cameraRotation;
+    };
+
+    FitInputs InputsOfFit() const;
     Mat4 WorldToScreenMatrix() const;
     Ref<SceneObject> HitTest(Vec2 screenPoint) const;
+
+    /// Those of the last fit; none while it lies in another canvas.
+    std::optional<FitInputs> fitted;
 };
 
 /// Fades and switches everything on its object and below it.

@@ -29,31 +29,49 @@ int DepthOf(const SceneObject& object) {
     return parent ? DepthOf(*parent) + 1 : 0;
 }
 
+/// The jobs in order. They stay the same until a layout component joins or leaves, or an object changes its parent.
+struct Jobs {
+    void Rank() {
+        list.clear();
+        PerRun<Roster<LayoutComponent>>().ForEach([&](LayoutComponent& component) {
+            const int depth = DepthOf(component.Object());
+            for (const Step step : {Step::HandDown, Step::TakeSize, Step::Place}) {
+                list.push_back({&component, step, depth, list.size()});
+            }
+        });
+        std::ranges::sort(list, {}, &Job::Rank);
+        isCurrent = true;
+        parentChanges = SceneObject::ParentChanges();
+    }
+
+    std::vector<Job> list;
+    bool isCurrent = false;
+    std::uint64_t parentChanges = 0;
+};
+
 } // namespace
 
 void LayOutUi() {
     Canvas::FitAllToScreen();
 
-    std::vector<Job>& jobs = PerRun<std::vector<Job>>();
-    jobs.clear();
-    PerRun<Roster<LayoutComponent>>().ForEach([&](LayoutComponent& component) {
-        const int depth = DepthOf(component.Object());
-        for (const Step step : {Step::HandDown, Step::TakeSize, Step::Place}) {
-            jobs.push_back({&component, step, depth, jobs.size()});
-        }
-    });
-    std::ranges::sort(jobs, {}, &Job::Rank);
-    for (const Job& job : jobs) {
+    Jobs& jobs = PerRun<Jobs>();
+    if (!jobs.isCurrent || jobs.parentChanges != SceneObject::ParentChanges()) {
+        jobs.Rank();
+    }
+    // A job may make components join or leave; the jobs change from the next layout on.
+    for (const Job& job : jobs.list) {
         Contain(job.component, [&] { job.component->LayOut(job.step); });
     }
 }
 
 void LayoutComponent::OnEnable() {
     PerRun<Roster<LayoutComponent>>().Add(*this);
+    PerRun<Jobs>().isCurrent = false;
 }
 
 void LayoutComponent::OnDisable() {
     PerRun<Roster<LayoutComponent>>().Remove(*this);
+    PerRun<Jobs>().isCurrent = false;
 }
 
 void SizeFromContent::Describe(Fields<SizeFromContent>& fields) {

@@ -35,6 +35,61 @@ TEST_F(CanvasTest, FillsTheScreenFromTheStartAndFollowsItAndItsCamera) {
     EXPECT_THAT(canvas->Position(), IsNear(3, 4));
 }
 
+// The layout passes over a canvas whose fit would change nothing; whatever its fit reads must bring it back.
+TEST_F(CanvasTest, RefitsAfterAnythingThatItsFitReadsHasChanged) {
+    const auto camera = Make<Camera>(R"({"position": [3, 4, -10], "components": {"Camera": {"orthographicSize": 5}}})");
+    const auto holder = Make(R"({"name": "Holder", "scale": [2, 2, 1]})");
+    const auto inner = Make<Canvas>(R"({"name": "Inner", "components": {"Canvas": {}}})", holder);
+    inner->worldCamera = camera;
+    const auto ui = Make(R"({"name": "Corner", "anchor": [1, 1], "position": [-100, -100]})", &inner->Object());
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the screen",
+         [] {
+             Device().screenSize = {1536, 2048};
+         }},
+        {"the reference size",
+         [&] {
+             inner->referenceSize = {800, 1200};
+         }},
+        {"the camera's view", [&] { camera->orthographicSize = 7; }},
+        {"the camera's place",
+         [&] {
+             camera->Object().SetPosition({-5, 1, -10});
+         }},
+        {"the camera's turn",
+         [&] {
+             camera->Object().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"the parent's scale", [&] { holder->SetLocalScale(3); }},
+        {"the parent's place",
+         [&] {
+             holder->SetPosition({1, 2, 3});
+         }},
+        {"the canvas's own place",
+         [&] {
+             inner->Object().SetPosition({9, 9, 9});
+         }},
+        {"the canvas's own scale", [&] { inner->Object().SetLocalScale(0.5f); }},
+        {"the camera, taken away", [&] { inner->worldCamera = {}; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        // Made between the change and the layout, as drawing would.
+        inner->Object().LocalToWorld();
+        Step();
+        const Vec2 size = inner->Object().Size();
+        const Mat4 placed = inner->Object().LocalToWorld();
+        const Vec3 corner = ui->Position();
+        inner->FitToScreen();
+        EXPECT_EQ(inner->Object().Size(), size);
+        EXPECT_EQ(inner->Object().LocalToWorld(), placed);
+        EXPECT_EQ(ui->Position(), corner);
+    }
+}
+
 TEST_F(CanvasTest, HitTestFindsTheFrontmostGraphicThatTakesInput) {
     Make(R"({"name": "Back", "size": [1000, 1000], "components": {"Image": {"takesInput": true}}, "children": [
         {"name": "Raised", "position": [300, 300], "size": [50, 50],

@@ -28,6 +28,29 @@ TEST_F(LayoutTest, NestedRowsAndLabelsSettleInOneFrame) {
     EXPECT_THAT(column->Find("B")->LocalPosition(), IsNear(40, -30));
 }
 
+TEST_F(LayoutTest, ARowMovedIntoAColumnIsSizedBeforeItInTheSameFrame) {
+    const auto column = Make(R"({"size": [400, 0], "components": {
+        "SizeFromContent": {}, "RowLayout": {"isVertical": true}}})",
+                             canvas);
+    const auto row = Make(R"({"components": {"RowLayout": {}, "SizeFromContent": {"fitsWidth": true}},
+        "children": [{"name": "A", "size": [100, 60]}]})",
+                          canvas);
+    Step();
+    EXPECT_THAT(column->Size(), IsNear(400, 0));
+
+    row->Find("A")->SetSize({200, 80});
+    row->SetParent(column);
+    Step();
+    EXPECT_THAT(row->Size(), IsNear(200, 80));
+    EXPECT_THAT(column->Size(), IsNear(400, 80));
+
+    Make(R"({"name": "B", "size": [50, 30]})", row);
+    Make(R"({"components": {"SizeFromContent": {}}})", column);
+    Step();
+    EXPECT_THAT(column->Size(), IsNear(400, 80));
+    EXPECT_THAT(row->Size(), IsNear(250, 80));
+}
+
 TEST_F(LayoutTest, ASqueezingRowShortensOnlyWhatOverflows) {
     const auto row = Make(R"({"size": [400, 50], "components": {"RowLayout": {"spacing": 20, "squeezes": true}},
         "children": [{"size": [100, 50]}, {"size": [200, 50]}]})",
