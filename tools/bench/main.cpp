@@ -17,7 +17,7 @@ namespace {
 
 using namespace bench;
 
-constexpr int LAUNCHES = 3;
+constexpr int LAUNCHES = 5;
 /// A process of either kind lands well or badly on the machine, and its frames read up to an eighth faster or slower
 /// for it, which is more than the reference frame's limit leaves. So, as the scaling child does with its runs, the
 /// reference frame and the bare loop follow each other in rounds, and the figure is the median of the rounds' ratios.
@@ -43,15 +43,22 @@ ChildResult RunOwnChild(const std::string& name, const ChildOptions& options) {
                                     std::to_string(options.levels), "--level", std::to_string(options.level)});
 }
 
-/// The median of several launches' time to their first frame.
-double LaunchSeconds(const ChildResult& first, auto launchAgain) {
-    std::vector<double> seconds{first.Number("first-frame") - first.startedAt};
-    while (seconds.size() < LAUNCHES) {
-        const ChildResult again = launchAgain();
-        seconds.push_back(again.Number("first-frame") - again.startedAt);
+/// From a child's start to its first finished frame.
+double LaunchOf(const ChildResult& result) {
+    return result.Number("first-frame") - result.startedAt;
+}
+
+/// The median of the bare loop's launches, and of the game's launches over the bare loop's in the same round: the
+/// machine drifts between launches as much as between frames, so the two follow each other as in the rounds below.
+/// The first round's bare loop is `bare`.
+std::pair<double, double> LaunchFigures(const ChildOptions& options, const ChildResult& bare) {
+    std::vector<double> bareSeconds;
+    std::vector<double> ratios;
+    for (int round = 0; round < LAUNCHES; ++round) {
+        bareSeconds.push_back(round == 0 ? LaunchOf(bare) : LaunchOf(RunChild(BareLoop(), {"1"})));
+        ratios.push_back(LaunchOf(RunOwnChild("launch", options)) / bareSeconds.back());
     }
-    std::ranges::sort(seconds);
-    return seconds[seconds.size() / 2];
+    return {Median(bareSeconds), Median(ratios)};
 }
 
 /// The reference frame's time over the bare loop's, the first round's bare loop being `bare`.
@@ -93,13 +100,11 @@ Run MeasureOnce(const ChildOptions& options) {
     std::map<std::string, double>& figure = run.figures;
     const ChildResult bare = RunChild(BareLoop(), {std::to_string(options.frames)});
     const double bareFrame = bare.Number("frame");
-    const double bareLaunch = LaunchSeconds(bare, [] { return RunChild(BareLoop(), {"1"}); });
+    const auto [bareLaunch, launchRatio] = LaunchFigures(options, bare);
     figure["bare-frame"] = bareFrame;
     figure["bare-launch"] = bareLaunch;
     figure["bare-memory"] = bare.peakMebibytes;
 
-    const ChildResult launch = RunOwnChild("launch", options);
-    const double gameLaunch = LaunchSeconds(launch, [&] { return RunOwnChild("launch", options); });
     const ChildResult levels = RunOwnChild("levels", options);
     ChildOptions heavyOptions = options;
     heavyOptions.level = HeaviestLevel(levels);
@@ -121,7 +126,7 @@ Run MeasureOnce(const ChildOptions& options) {
     figure["change-logic"] = levels.Number("change", 1) / bareFrame;
     figure["still-drawn"] = still.Number("drawn");
     figure["still-core"] = still.Number("core") * 100;
-    figure["launch"] = gameLaunch / bareLaunch;
+    figure["launch"] = launchRatio;
     figure["memory"] = levels.peakMebibytes / bare.peakMebibytes;
     figure["memory-mebibytes"] = levels.peakMebibytes;
     for (const std::string kind : {"objects", "tweens", "routines"}) {
