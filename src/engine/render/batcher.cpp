@@ -25,15 +25,6 @@ float TexturePerPixelOf(std::span<const Vertex> triangles) {
     return doubledInTexture / 2 / std::max(doubledOnScreen / 2, 1.0f);
 }
 
-/// The area of some triangles on the screen.
-float AreaOnScreen(std::span<const Vertex> triangles) {
-    float doubled = 0;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        doubled += DoubledArea(triangles[i].position, triangles[i + 1].position, triangles[i + 2].position);
-    }
-    return doubled / 2;
-}
-
 Rect TextureRegionOf(std::span<const Vertex> triangles) {
     Bounds bounds = Bounds::At(Vec3(triangles.front().uv, 0));
     for (const Vertex& vertex : triangles) {

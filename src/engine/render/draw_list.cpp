@@ -37,6 +37,14 @@ std::uint32_t PackColor(Color color) {
                                                    toByte(Clamp01(color.b) * alpha), toByte(alpha)});
 }
 
+float AreaOnScreen(std::span<const Vertex> triangles) {
+    float doubled = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        doubled += DoubledArea(triangles[i].position, triangles[i + 1].position, triangles[i + 2].position);
+    }
+    return doubled / 2;
+}
+
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
                             std::span<const std::uint16_t> indices) {
     const std::size_t first = triangles.size();
@@ -187,13 +195,8 @@ bool DrawList::HidesTheScreen(const Surface& surface, const Mask& mask, const st
     }
     // Its triangles do not overlap, so they fill their bounds when their areas add up to that of the bounds. This
     // much short of it leaves no gap of half a pixel.
-    float doubledArea = 0;
-    const std::span<const Vertex> shape = std::span(triangles).subspan(firstVertex);
-    for (std::size_t i = 0; i + 2 < shape.size(); i += 3) {
-        doubledArea += DoubledArea(shape[i].position, shape[i + 1].position, shape[i + 2].position);
-    }
     const float slack = std::min(bounds.size.x, bounds.size.y) / 4;
-    return doubledArea / 2 > bounds.size.x * bounds.size.y - slack;
+    return AreaOnScreen(std::span(triangles).subspan(firstVertex)) > bounds.size.x * bounds.size.y - slack;
 }
 
 } // namespace engine

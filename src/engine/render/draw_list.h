@@ -29,6 +29,9 @@ inline float DoubledArea(Vec2 first, Vec2 second, Vec2 third) {
     return std::abs(a.x * b.y - a.y * b.x);
 }
 
+/// The area of some triangles on the screen, three vertices a triangle.
+float AreaOnScreen(std::span<const Vertex> triangles);
+
 /// How some triangles are drawn. Neighbours with the same paint share a batch.
 struct Paint {
     /// Plain white when null.
