@@ -48,28 +48,16 @@ double LaunchOf(const ChildResult& result) {
     return result.Number("first-frame") - result.startedAt;
 }
 
-/// The median of the bare loop's launches, and of the game's launches over the bare loop's in the same round: the
-/// machine drifts between launches as much as between frames, so the two follow each other as in the rounds below.
-/// The first round's bare loop is `bare`.
-std::pair<double, double> LaunchFigures(const ChildOptions& options, const ChildResult& bare) {
-    std::vector<double> bareSeconds;
+/// The bare loop's figure and the game's, taken side by side in each of some rounds: the median of the bare loop's,
+/// and the median of the game's over the bare loop's in the same round. The first round's bare figure is `firstBare`.
+std::pair<double, double> InRounds(int rounds, double firstBare, auto bareFigure, auto gameFigure) {
+    std::vector<double> bareFigures;
     std::vector<double> ratios;
-    for (int round = 0; round < LAUNCHES; ++round) {
-        bareSeconds.push_back(round == 0 ? LaunchOf(bare) : LaunchOf(RunChild(BareLoop(), {"1"})));
-        ratios.push_back(LaunchOf(RunOwnChild("launch", options)) / bareSeconds.back());
+    for (int round = 0; round < rounds; ++round) {
+        bareFigures.push_back(round == 0 ? firstBare : bareFigure());
+        ratios.push_back(gameFigure() / bareFigures.back());
     }
-    return {Median(bareSeconds), Median(ratios)};
-}
-
-/// The reference frame's time over the bare loop's, the first round's bare loop being `bare`.
-double ReferenceRatio(const ChildOptions& options, const ChildResult& bare) {
-    std::vector<double> ratios;
-    for (int round = 0; round < REFERENCE_ROUNDS; ++round) {
-        const double bareFrame =
-            round == 0 ? bare.Number("frame") : RunChild(BareLoop(), {std::to_string(options.frames)}).Number("frame");
-        ratios.push_back(RunOwnChild("reference", options).Number("frame") / bareFrame);
-    }
-    return Median(ratios);
+    return {Median(bareFigures), Median(ratios)};
 }
 
 /// The level with a lens that draws in the most calls, or else the first that draws in the most.
@@ -100,7 +88,10 @@ Run MeasureOnce(const ChildOptions& options) {
     std::map<std::string, double>& figure = run.figures;
     const ChildResult bare = RunChild(BareLoop(), {std::to_string(options.frames)});
     const double bareFrame = bare.Number("frame");
-    const auto [bareLaunch, launchRatio] = LaunchFigures(options, bare);
+    // The machine drifts between launches as much as between frames, so they too are taken in rounds.
+    const auto bareLaunchRun = [] { return LaunchOf(RunChild(BareLoop(), {"1"})); };
+    const auto gameLaunchRun = [&] { return LaunchOf(RunOwnChild("launch", options)); };
+    const auto [bareLaunch, launchRatio] = InRounds(LAUNCHES, LaunchOf(bare), bareLaunchRun, gameLaunchRun);
     figure["bare-frame"] = bareFrame;
     figure["bare-launch"] = bareLaunch;
     figure["bare-memory"] = bare.peakMebibytes;
@@ -112,7 +103,9 @@ Run MeasureOnce(const ChildOptions& options) {
     const ChildResult still = RunOwnChild("still", options);
     const ChildResult scaling = RunOwnChild("scaling", options);
 
-    figure["reference"] = ReferenceRatio(options, bare);
+    const auto bareRun = [&] { return RunChild(BareLoop(), {std::to_string(options.frames)}).Number("frame"); };
+    const auto referenceRun = [&] { return RunOwnChild("reference", options).Number("frame"); };
+    figure["reference"] = InRounds(REFERENCE_ROUNDS, bareFrame, bareRun, referenceRun).second;
     figure["heavy"] = heavy.Number("frame") / bareFrame;
     figure["batches"] = heavy.Number("batches");
     figure["blur"] = heavy.Number("blur") / bareFrame;
