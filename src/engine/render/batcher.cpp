@@ -114,14 +114,19 @@ Rect Batcher::CoreOf(const Shape& shape) const {
 
 void Batcher::AddSameMasked(std::span<const Shape> shapes) {
     if (list->MaskOf(shapes.front()).Terms().empty()) {
-        for (const Shape& shape : shapes) {
-            // Such a shape would come through the general way unchanged, at the cost of measuring it again.
-            const bool isCovered = !covers.empty() && &shape < covers.back().shape;
-            if (shape.isWhole && !isCovered && shape.surface.shading != Shading::BlurBehind) {
-                AddWhole(shape);
-            } else {
-                Add(shape, CoreOf(shape), nullptr);
+        while (!shapes.empty()) {
+            if (!GoesOverWhole(shapes.front())) {
+                Add(shapes.front(), CoreOf(shapes.front()), nullptr);
+                shapes = shapes.subspan(1);
+                continue;
             }
+            std::size_t count = 1;
+            while (count < shapes.size() && GoesOverWhole(shapes[count]) &&
+                   shapes[count].firstVertex == shapes[count - 1].firstVertex + shapes[count - 1].vertexCount) {
+                ++count;
+            }
+            AddWhole(shapes.first(count));
+            shapes = shapes.subspan(count);
         }
         return;
     }
@@ -154,19 +159,31 @@ void Batcher::Add(const Shape& shape, const Rect& area, const Mask* mask) {
     const std::size_t firstVertex = frame.vertices.size();
     AppendUncovered(shape, area, covers);
     if (frame.vertices.size() > firstVertex) {
-        AddBatch(shape, area, mask, firstVertex);
+        AddBatch(shape, area, mask, firstVertex, frame.vertices.size() - firstVertex);
     }
 }
 
-void Batcher::AddWhole(const Shape& shape) {
-    const std::size_t firstVertex = frame.vertices.size();
-    const std::span<const Vertex> triangles = list->TrianglesOf(shape);
-    frame.vertices.insert(frame.vertices.end(), triangles.begin(), triangles.end());
-    // The area counts only for a blur of what is behind, which does not come this way.
-    AddBatch(shape, {}, nullptr, firstVertex);
+bool Batcher::GoesOverWhole(const Shape& shape) const {
+    // Such a shape would come through the general way unchanged, at the cost of measuring it again.
+    const bool isCovered = !covers.empty() && &shape < covers.back().shape;
+    return shape.isWhole && !isCovered && shape.surface.shading != Shading::BlurBehind;
 }
 
-void Batcher::AddBatch(const Shape& shape, const Rect& area, const Mask* mask, std::size_t firstVertex) {
+void Batcher::AddWhole(std::span<const Shape> shapes) {
+    std::size_t firstVertex = frame.vertices.size();
+    const std::size_t listFirst = shapes.front().firstVertex;
+    const std::span<const Vertex> triangles =
+        list->Triangles().subspan(listFirst, shapes.back().firstVertex + shapes.back().vertexCount - listFirst);
+    frame.vertices.insert(frame.vertices.end(), triangles.begin(), triangles.end());
+    for (const Shape& shape : shapes) {
+        // The area counts only for a blur of what is behind, which does not come this way.
+        AddBatch(shape, {}, nullptr, firstVertex, shape.vertexCount);
+        firstVertex += shape.vertexCount;
+    }
+}
+
+void Batcher::AddBatch(const Shape& shape, const Rect& area, const Mask* mask, std::size_t firstVertex,
+                       std::size_t vertexCount) {
     const std::span<const Vertex> whole = list->TrianglesOf(shape);
     Batch batch{
         .surface = shape.surface,
@@ -175,7 +192,7 @@ void Batcher::AddBatch(const Shape& shape, const Rect& area, const Mask* mask, s
         .isTinted = shape.isTinted,
         .texturePerPixel = TexturePerPixelOf(whole),
         .firstVertex = firstVertex,
-        .vertexCount = frame.vertices.size() - firstVertex,
+        .vertexCount = vertexCount,
     };
     if (shape.surface.shading != Shading::Plain) {
         batch.blurArea = shape.surface.shading == Shading::Blur ? TextureRegionOf(whole) : area;

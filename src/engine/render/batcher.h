@@ -30,10 +30,14 @@ private:
 
     void AddSameMasked(std::span<const Shape> shapes);
     void Add(const Shape& shape, const Rect& area, const Mask* mask);
-    /// A shape that lies whole on the screen, with nothing in front to cover it and no blur of what is behind.
-    void AddWhole(const Shape& shape);
-    /// Makes a batch of the vertices from `firstVertex` on, or adds them to the last batch.
-    void AddBatch(const Shape& shape, const Rect& area, const Mask* mask, std::size_t firstVertex);
+    /// Whether the shape lies whole on the screen, with nothing in front to cover it and no blur of what is behind,
+    /// and so goes into the frame as it is.
+    bool GoesOverWhole(const Shape& shape) const;
+    /// Shapes that go over whole and lie side by side in the list.
+    void AddWhole(std::span<const Shape> shapes);
+    /// Makes a batch of those vertices of the frame, or adds them to the last batch.
+    void AddBatch(const Shape& shape, const Rect& area, const Mask* mask, std::size_t firstVertex,
+                  std::size_t vertexCount);
     void AppendUncovered(const Shape& shape, const Rect& area, std::span<const Cover> inFront);
 
     const DrawList* list = nullptr;

@@ -101,8 +101,10 @@ public:
     const Mask& MaskOf(const Shape& shape) const { return shape.maskIndex ? masks[*shape.maskIndex] : UNMASKED; }
     /// Three vertices a triangle.
     std::span<const Vertex> TrianglesOf(const Shape& shape) const {
-        return std::span(triangles).subspan(shape.firstVertex, shape.vertexCount);
+        return Triangles().subspan(shape.firstVertex, shape.vertexCount);
     }
+    /// Those of all the shapes, in their order.
+    std::span<const Vertex> Triangles() const { return triangles; }
 
     /// By what they show.
     bool operator==(const DrawList& other) const;

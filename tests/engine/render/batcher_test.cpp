@@ -1,4 +1,5 @@
 #include "engine/render/batcher.h"
+#include "engine/render/texture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,55 @@ TEST(Batcher, PassesAShapeOnAsItIsOnlyWhenNothingCutsOrCoversIt) {
         for (const Vertex& vertex : drawn) {
             EXPECT_TRUE(test.within.Contains(vertex.position)) << vertex.position.x << ", " << vertex.position.y;
         }
+    }
+}
+
+TEST(Batcher, JoinsNeighboursThatShareASurfaceAndKeepsTheListsOrder) {
+    const auto firstTexture = Texture::Create({4, 4});
+    const auto secondTexture = Texture::Create({4, 4});
+    Texture* const first = firstTexture.get();
+    Texture* const second = secondTexture.get();
+    DrawList list;
+    list.Restart(SCREEN, {});
+    const auto add = [&](Texture* texture, Rect rect, std::optional<Rect> clip = {}, Rect region = {{}, {1, 1}}) {
+        list.AddQuad({.texture = texture, .clip = clip}, Mat4(1), rect, region, {1, 1, 1, 0.5f});
+    };
+    add(first, {{10, 10}, {20, 20}});
+    add(first, {{40, 10}, {20, 20}}, {}, {{}, {4, 4}});
+    add(first, {{70, 10}, {20, 20}}, Rect{{75, 0}, {100, 100}});
+    add(first, {{100, 10}, {20, 20}});
+    add(second, {{130, 10}, {20, 20}});
+    add(first, {{160, 10}, {20, 20}});
+
+    Batcher batcher;
+    const Frame& frame = batcher.Build(list);
+    ASSERT_EQ(frame.batches.size(), 3);
+    EXPECT_EQ(frame.batches[0].surface.texture, first);
+    EXPECT_EQ(frame.batches[1].surface.texture, second);
+    EXPECT_EQ(frame.batches[2].surface.texture, first);
+    std::size_t next = 0;
+    for (const Batch& batch : frame.batches) {
+        EXPECT_EQ(batch.firstVertex, next);
+        next += batch.vertexCount;
+    }
+    EXPECT_EQ(next, frame.vertices.size());
+    // The most texture that any one of its shapes puts on a pixel: that of the second.
+    EXPECT_FLOAT_EQ(frame.batches[0].texturePerPixel, 16.0f / 400);
+
+    // Whole shapes go over as they are, in order, around the clipped one.
+    const std::span<const DrawList::Shape> shapes = list.Shapes();
+    const auto expectSame = [&](std::size_t shape, std::size_t at) {
+        const std::span<const Vertex> recorded = list.TrianglesOf(shapes[shape]);
+        EXPECT_TRUE(std::ranges::equal(std::span(frame.vertices).subspan(at, recorded.size()), recorded)) << shape;
+    };
+    expectSame(0, 0);
+    expectSame(1, 6);
+    const std::size_t afterClipped = frame.batches[0].vertexCount - 6;
+    expectSame(3, afterClipped);
+    expectSame(4, frame.batches[1].firstVertex);
+    expectSame(5, frame.batches[2].firstVertex);
+    for (std::size_t vertex = 12; vertex < afterClipped; ++vertex) {
+        EXPECT_GE(frame.vertices[vertex].position.x, 75);
     }
 }
 
