@@ -176,8 +176,17 @@ void Batcher::AddWhole(std::span<const Shape> shapes) {
         list->Triangles().subspan(listFirst, shapes.back().firstVertex + shapes.back().vertexCount - listFirst);
     frame.vertices.insert(frame.vertices.end(), triangles.begin(), triangles.end());
     for (const Shape& shape : shapes) {
-        // The area counts only for a blur of what is behind, which does not come this way.
-        AddBatch(shape, {}, nullptr, firstVertex, shape.vertexCount);
+        Batch* const last = frame.batches.empty() ? nullptr : &frame.batches.back();
+        if (last && !last->mask && !last->isOpaque && !shape.isOpaque && shape.surface.shading == Shading::Plain &&
+            last->surface == shape.surface) {
+            // What joining it as a batch of its own would come to, without making one.
+            last->isTinted |= shape.isTinted;
+            last->texturePerPixel = std::max(last->texturePerPixel, TexturePerPixelOf(list->TrianglesOf(shape)));
+            last->vertexCount += shape.vertexCount;
+        } else {
+            // The area counts only for a blur of what is behind, which does not come this way.
+            AddBatch(shape, {}, nullptr, firstVertex, shape.vertexCount);
+        }
         firstVertex += shape.vertexCount;
     }
 }

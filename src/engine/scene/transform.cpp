@@ -113,7 +113,8 @@ void Transform::Refresh() const {
         return;
     }
     size = AnchoredSize() + sizeDelta;
-    Mat4 local = glm::mat4_cast(rotation);
+    // Most objects are not turned, and the identity is what the cast would make of them, to the bit.
+    Mat4 local = rotation == Quat(1, 0, 0, 0) ? Mat4(1) : glm::mat4_cast(rotation);
     for (glm::length_t axis = 0; axis < 3; ++axis) {
         local[axis] *= scale[axis];
     }

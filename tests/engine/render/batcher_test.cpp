@@ -62,13 +62,14 @@ TEST(Batcher, JoinsNeighboursThatShareASurfaceAndKeepsTheListsOrder) {
     Texture* const second = secondTexture.get();
     DrawList list;
     list.Restart(SCREEN, {});
-    const auto add = [&](Texture* texture, Rect rect, std::optional<Rect> clip = {}, Rect region = {{}, {1, 1}}) {
-        list.AddQuad({.texture = texture, .clip = clip}, Mat4(1), rect, region, {1, 1, 1, 0.5f});
+    const auto add = [&](Texture* texture, Rect rect, std::optional<Rect> clip = {}, Rect region = {{}, {1, 1}},
+                         Color color = {1, 1, 1, 0.5f}) {
+        list.AddQuad({.texture = texture, .clip = clip}, Mat4(1), rect, region, color);
     };
-    add(first, {{10, 10}, {20, 20}});
+    add(first, {{10, 10}, {20, 20}}, {}, {{}, {1, 1}}, Color());
     add(first, {{40, 10}, {20, 20}}, {}, {{}, {4, 4}});
-    add(first, {{70, 10}, {20, 20}}, Rect{{75, 0}, {100, 100}});
-    add(first, {{100, 10}, {20, 20}});
+    add(first, {{70, 10}, {20, 20}}, Rect{{75, 0}, {100, 100}}, {{}, {1, 1}}, Color());
+    add(first, {{100, 10}, {20, 20}}, {}, {{}, {1, 1}}, Color());
     add(second, {{130, 10}, {20, 20}});
     add(first, {{160, 10}, {20, 20}});
 
@@ -84,8 +85,9 @@ TEST(Batcher, JoinsNeighboursThatShareASurfaceAndKeepsTheListsOrder) {
         next += batch.vertexCount;
     }
     EXPECT_EQ(next, frame.vertices.size());
-    // The most texture that any one of its shapes puts on a pixel: that of the second.
+    // The most texture that any one of its shapes puts on a pixel, that of the second, and the second's tint.
     EXPECT_FLOAT_EQ(frame.batches[0].texturePerPixel, 16.0f / 400);
+    EXPECT_TRUE(frame.batches[0].isTinted);
 
     // Whole shapes go over as they are, in order, around the clipped one.
     const std::span<const DrawList::Shape> shapes = list.Shapes();
