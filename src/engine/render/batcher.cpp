@@ -176,17 +176,8 @@ void Batcher::AddWhole(std::span<const Shape> shapes) {
         list->Triangles().subspan(listFirst, shapes.back().firstVertex + shapes.back().vertexCount - listFirst);
     frame.vertices.insert(frame.vertices.end(), triangles.begin(), triangles.end());
     for (const Shape& shape : shapes) {
-        Batch* const last = frame.batches.empty() ? nullptr : &frame.batches.back();
-        if (last && !last->mask && !last->isOpaque && !shape.isOpaque && shape.surface.shading == Shading::Plain &&
-            last->surface == shape.surface) {
-            // What joining it as a batch of its own would come to, without making one.
-            last->isTinted |= shape.isTinted;
-            last->texturePerPixel = std::max(last->texturePerPixel, TexturePerPixelOf(list->TrianglesOf(shape)));
-            last->vertexCount += shape.vertexCount;
-        } else {
-            // The area counts only for a blur of what is behind, which does not come this way.
-            AddBatch(shape, {}, nullptr, firstVertex, shape.vertexCount);
-        }
+        // The area counts only for a blur of what is behind, which does not come this way.
+        AddBatch(shape, {}, nullptr, firstVertex, shape.vertexCount);
         firstVertex += shape.vertexCount;
     }
 }
@@ -194,6 +185,16 @@ void Batcher::AddWhole(std::span<const Shape> shapes) {
 void Batcher::AddBatch(const Shape& shape, const Rect& area, const Mask* mask, std::size_t firstVertex,
                        std::size_t vertexCount) {
     const std::span<const Vertex> whole = list->TrianglesOf(shape);
+    if (Batch* const last = frame.batches.empty() ? nullptr : &frame.batches.back();
+        last && !mask && !last->mask && !last->isOpaque && !shape.isOpaque && shape.surface.shading == Shading::Plain &&
+        last->surface == shape.surface) {
+        // A plain, blended piece of the last batch's own surface: what merging a batch of its own would come to,
+        // without making one.
+        last->isTinted |= shape.isTinted;
+        last->texturePerPixel = std::max(last->texturePerPixel, TexturePerPixelOf(whole));
+        last->vertexCount += vertexCount;
+        return;
+    }
     Batch batch{
         .surface = shape.surface,
         .mask = mask,
