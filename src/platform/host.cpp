@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <random>
 
 #include <ifaddrs.h>
@@ -78,7 +80,23 @@ std::string ContentFolder() {
 }
 
 std::string UsualDataFolder() {
-    return TakePath(SDL_GetPrefPath("", "look-closer"), "a data folder; name one with --data-dir");
+    constexpr std::string_view WHAT = "a data folder; name one with --data-dir";
+#if defined(__unix__) && !defined(__ANDROID__)
+    // The desktop's rule, which SDL bends: a value that is empty or relative counts as none.
+    const auto absolute = [](const char* name) {
+        const char* const value = std::getenv(name);
+        return value && value[0] == '/' ? std::optional<std::filesystem::path>(value) : std::nullopt;
+    };
+    if (const auto data = absolute("XDG_DATA_HOME")) {
+        return *data / "look-closer";
+    }
+    if (const auto home = absolute("HOME")) {
+        return *home / ".local/share/look-closer";
+    }
+    throw std::runtime_error(fmt::format("cannot find {} (HOME is not an absolute path)", WHAT));
+#else
+    return TakePath(SDL_GetPrefPath("", "look-closer"), WHAT);
+#endif
 }
 
 std::string PrepareDataFolder(const std::filesystem::path& folder) {

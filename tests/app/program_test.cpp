@@ -96,6 +96,23 @@ TEST_F(Program, AnswersARealMouseAndEndsCleanlyOnASignal) {
     EXPECT_TRUE(fs::is_directory(root / "look-closer"));
 }
 
+TEST_F(Program, LeavesAFolderInUseToTheGameThatHasIt) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    Process game = Run("bin/look-closer");
+    ASSERT_TRUE(CentreTurns(BLUE)) << Read("errors");
+
+    // Bounded, so that a second game which does start fails the test instead of holding it up.
+    EXPECT_EQ(Run("timeout 20 bin/look-closer").Wait(), 1);
+    const std::string errors = Read("errors");
+    EXPECT_THAT(errors, HasSubstr("another game is running on the data folder"));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+
+    Run("xdotool mousemove 50 50 click 1").Wait();
+    EXPECT_TRUE(CentreTurns(GREEN));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << Read("errors");
+}
+
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "no display"},
