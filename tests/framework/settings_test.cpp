@@ -97,7 +97,8 @@ TEST_F(SettingsRecord, AFetchAfterTheTimeOutStillReachesTheRecordAndTheFile) {
 
 TEST_F(SettingsRecord, AnUnreadableFileIsKeptAsideAndWrittenAnew) {
     for (const std::string& bytes :
-         {""s, "{}"s, EncodeStringStream("[}"), EncodeStringStream(R"({"FreeHintCount": 8, "LevelOrderKey": 5})")}) {
+         {""s, "{}"s, EncodeStringStream("[}"), EncodeStringStream(R"({"FreeHintCount": 8, "LevelOrderKey": 5})"),
+          EncodeStringStream(R"({"FreeHintCount": 2147483648})")}) {
         Relaunch();
         Files().Replace(path, bytes);
         StartFramework();
@@ -161,7 +162,9 @@ TEST_F(SettingsRecord, ARemoteValueIsTakenOnlyWhereItFits) {
     };
     const Case cases[] = {
         {"FreeHintCount", "-12", "-12"},
-        {"FreeHintCount", "4294967301", "5"},
+        {"FreeHintCount", "-2147483648", "-2147483648"},
+        {"FreeHintCount", "2147483648", "0"},
+        {"FreeHintCount", "4294967301", "0"},
         {"FreeHintCount", "2.5", "0"},
         {"FreeHintCount", "many", "0"},
         {"interstitialFrequency", "0.1", "0.1"},
