@@ -99,10 +99,11 @@ bool LoadFrameworkSettings(KivoFrameworkSettings& record) {
     }
     // No remote value names the first scene, so a file that we wrote names the shipped one. Another, even one that
     // exists, is not ours: the loading scene would start the framework again, the level or the test scene would
-    // start without what outlasts a level.
+    // start without what outlasts a level. The rest of the file still holds what the last fetch brought.
     if (fromFile.SceneToLoadOnReady != record.SceneToLoadOnReady) {
-        KeepAside(path, fmt::format("names \"{}\" as the first scene", fromFile.SceneToLoadOnReady));
-        return false;
+        LogWarning("The settings file names \"{}\" as the first scene; the shipped \"{}\" is used instead.",
+                   fromFile.SceneToLoadOnReady, record.SceneToLoadOnReady);
+        fromFile.SceneToLoadOnReady = record.SceneToLoadOnReady;
     }
     record = std::move(fromFile);
     return true;
