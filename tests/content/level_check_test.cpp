@@ -35,6 +35,8 @@ TEST_F(LevelCheckTest, ReportsWhatWouldKeepALevelFromBeingWon) {
         "CompositionActor": {{"hintAreas": ["@outside", "@tiny", "@far"]}}}}, "children": [{}, {}, {}]}})",
                                            Area("outside", 4.8f, 0.5f), Area("tiny", 0, 0.2f), Area("far", 3, 0.5f)));
     DefineLevel("stepless", "stacked", "");
+    DefineLevel("plain", "single", R"({"levelQuestion": "bakery-thief", "predefinedLevelSubSteps": [
+        {"type": "LevelSubStepWithText", "name": "snow", "hintText": "bakery-thief", "text": "Snow"}]})");
     DefineLevel("faulty", "single", R"(
         {"levelQuestion": "untold"},
         {"levelQuestion": "bakery-thief", "predefinedLevelSubSteps": [
@@ -58,6 +60,8 @@ TEST_F(LevelCheckTest, ReportsWhatWouldKeepALevelFromBeingWon) {
                            "faulty: the word of \"outside\" is missing in Spanish",
                            "faulty: the word of \"outside\" in English has U+2603, which the font lacks",
                            "faulty: the sub-step \"absent\" has no answer area",
+                           "plain: the word of \"snow\" is one text for every language, not one a language",
+                           "plain: the sub-step \"snow\" has no answer area",
                            "picture: an area of \"outside\" lies outside its frame",
                            "picture: an area of \"tiny\" is too small for a finger, even at full zoom",
                            "picture: an area of \"far\" is beyond the lens's reach",

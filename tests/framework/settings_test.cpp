@@ -97,7 +97,8 @@ TEST_F(SettingsRecord, AFetchAfterTheTimeOutStillReachesTheRecordAndTheFile) {
 
 TEST_F(SettingsRecord, AnUnreadableFileIsKeptAsideAndWrittenAnew) {
     for (const std::string& bytes :
-         {""s, "{}"s, EncodeStringStream("[}"), EncodeStringStream(R"({"FreeHintCount": 8, "LevelOrderKey": 5})")}) {
+         {""s, "{}"s, EncodeStringStream("[}"), EncodeStringStream(R"({"FreeHintCount": 8, "LevelOrderKey": 5})"),
+          EncodeStringStream(R"({"FreeHintCount": 2147483648})")}) {
         Relaunch();
         Files().Replace(path, bytes);
         StartFramework();
@@ -109,24 +110,25 @@ TEST_F(SettingsRecord, AnUnreadableFileIsKeptAsideAndWrittenAnew) {
     EXPECT_TRUE(Logged("The settings file cannot be read"));
 }
 
-TEST_F(SettingsRecord, AFileThatNamesAnotherFirstSceneIsKeptAsideInOneLine) {
+TEST_F(SettingsRecord, AFileThatNamesAnotherFirstSceneKeepsTheRestInOneLine) {
     for (const char* scene : {"Nowhere", "Loading", ""}) {
         Relaunch();
-        const std::string bytes =
-            EncodeStringStream(fmt::format(R"({{"SceneToLoadOnReady": "{}", "FreeHintCount": 8}})", scene));
-        Files().Replace(path, bytes);
+        Files().Replace(
+            path, EncodeStringStream(fmt::format(
+                      R"({{"SceneToLoadOnReady": "{}", "FreeHintCount": 8, "LevelOrderKey": "Fetched"}})", scene)));
         logLines.clear();
         StartFramework();
         EXPECT_EQ(Settings().SceneToLoadOnReady, EMPTY_SCENE);
-        EXPECT_EQ(Settings().FreeHintCount, 3);
-        EXPECT_EQ(Files().Read(path + ".bad"), bytes);
+        EXPECT_EQ(Settings().FreeHintCount, 8);
+        EXPECT_EQ(Settings().LevelOrderKey, "Fetched");
+        EXPECT_FALSE(Files().Read(path + ".bad"));
         EXPECT_EQ(DecodeStringStream(*Files().Read(path)), ToJson(Settings()));
         EXPECT_EQ(std::ranges::count_if(
                       logLines, [](const std::string& line) { return line.find("settings file") != line.npos; }),
                   1)
             << testing::PrintToString(logLines);
-        disk.Remove(path + ".bad");
     }
+    EXPECT_TRUE(Logged("the shipped \"" + std::string(EMPTY_SCENE) + "\" is used"));
 }
 
 TEST_F(SettingsRecord, ADamagedFileDoesNotSpillItsKeysIntoTheLog) {
@@ -161,7 +163,9 @@ TEST_F(SettingsRecord, ARemoteValueIsTakenOnlyWhereItFits) {
     };
     const Case cases[] = {
         {"FreeHintCount", "-12", "-12"},
-        {"FreeHintCount", "4294967301", "5"},
+        {"FreeHintCount", "-2147483648", "-2147483648"},
+        {"FreeHintCount", "2147483648", "0"},
+        {"FreeHintCount", "4294967301", "0"},
         {"FreeHintCount", "2.5", "0"},
         {"FreeHintCount", "many", "0"},
         {"interstitialFrequency", "0.1", "0.1"},

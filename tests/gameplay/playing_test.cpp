@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <sstream>
 
 namespace LookCloser {
@@ -171,13 +172,46 @@ TEST_F(Playing, AChangeOfLanguageKeepsThePlaceAndOutlastsTheRun) {
     const LevelStep& step = Flow().CurrentLevelStep();
     EXPECT_TRUE(isShown(Localization().Terms().at("Question/" + step.levelQuestion).at("German")));
     for (const SubStepRef& subStep : step.predefinedLevelSubSteps) {
-        const auto& words = dynamic_cast<const LevelSubStepWithText&>(*subStep).text;
+        const auto& words =
+            std::get<Localizer::Translations>(dynamic_cast<const LevelSubStepWithText&>(*subStep).text.value);
         EXPECT_TRUE(isShown(words.at("German"))) << words.at("English");
         EXPECT_FALSE(isShown(words.at("English")));
     }
 
     Restart();
     EXPECT_EQ(drive::State()["language"], "German");
+}
+
+/// The bakery with a word written once, for every language.
+class PlayingAWordWrittenOnce : public Playing {
+protected:
+    void OnLaunched() override {
+        Playing::OnLaunched();
+        std::ifstream file(support::ContentFolder() + "/levels/bakery/bakery.json");
+        std::string level{std::istreambuf_iterator<char>(file), {}};
+        const std::string_view eggs = R"({"English": "Eggs", "German": "Eier", "Spanish": "Huevos"})";
+        level.replace(level.find(eggs), eggs.size(), R"("Eggs")");
+        Assets().Define("levels/bakery/bakery", std::move(level));
+    }
+
+    static std::vector<std::string> ShownWords() {
+        std::vector<std::string> words;
+        for (const engine::Ref<Label>& label : Find("Words")->GetAllInChildren<Label>()) {
+            words.push_back(label->text);
+        }
+        return words;
+    }
+};
+
+TEST_F(PlayingAWordWrittenOnce, ShowsItInEveryLanguage) {
+    Play(BAKERY, 1);
+    EXPECT_THAT(ShownWords(), ElementsAre("Eggs", "Flour", "Whisk", "Rolling pin"));
+    Press("SettingsButton");
+    Press("LanguageButton");
+    Press("CloseButton");
+    solver.Settle();
+    EXPECT_EQ(Localization().CurrentLanguage(), "German");
+    EXPECT_THAT(ShownWords(), ElementsAre("Eggs", "Mehl", "Schneebesen", "Nudelholz"));
 }
 
 TEST_F(Playing, QuittingResumesAtTheStepButASearchBeginsAgain) {

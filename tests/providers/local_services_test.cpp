@@ -1,13 +1,16 @@
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "framework_support/framework_run.h"
 #include "providers/analytics/analytics_services.h"
 #include "providers/analytics/journal.h"
 #include "providers/device/browser.h"
 #include "providers/device/rumble_haptics.h"
+#include "providers/installation_id.h"
 #include "providers/rating/rating_prompt.h"
 #include "support/failing_disk.h"
 #include "support/touches.h"
 
+#include <set>
 #include <thread>
 
 namespace {
@@ -92,8 +95,24 @@ TEST_F(LocalServices, ARumblePatternRepeatsUntilAnotherVibrationReplacesIt) {
     EXPECT_THAT(strengths, ElementsAre(0, 1, 0.2f, 1, 0.2f, 1));
 }
 
-TEST_F(LocalServices, TheRatingPromptKeepsToItsConditionsAcrossRuns) {
-    const auto asksAfter = [&](double seconds) {
+TEST_F(LocalServices, AnInstallationIdIsMadeOnceAtAnyClock) {
+    std::set<std::string> ids;
+    for (const double moment : {-2e9, -0.5, 0.0, 1.8e9}) {
+        options.unixSecondsAtStart = moment;
+        Relaunch();
+        Preferences().DeleteAll();
+        const std::string id = InstallationId("Test.InstallationId");
+        EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}")) << moment;
+        ids.insert(id);
+        Relaunch();
+        EXPECT_EQ(InstallationId("Test.InstallationId"), id) << moment;
+    }
+    EXPECT_THAT(ids, SizeIs(4));
+}
+
+class RatingPrompt : public support::FrameworkRun {
+protected:
+    bool AsksAfter(double seconds) {
         options.unixSecondsAtStart += seconds;
         Relaunch();
         Outside().ratingPrompt->Initialize({.appleStoreId = "42",
@@ -104,24 +123,36 @@ TEST_F(LocalServices, TheRatingPromptKeepsToItsConditionsAcrossRuns) {
         Outside().ratingPrompt->Show();
         Advance(0.5);
         return static_cast<bool>(Scenes().FindNamed("RatingDialog"));
-    };
+    }
+};
 
+TEST_F(RatingPrompt, KeepsToItsConditionsAcrossRuns) {
     options.device.hasNetwork = false;
-    EXPECT_FALSE(asksAfter(0));
+    EXPECT_FALSE(AsksAfter(0));
     options.device.hasNetwork = true;
-    ASSERT_TRUE(asksAfter(0));
+    ASSERT_TRUE(AsksAfter(0));
     EXPECT_FALSE(Scenes().FindNamed("RatingReject"));
     support::Tap(Scenes().FindNamed("RatingLater"));
     EXPECT_FALSE(Scenes().FindNamed("RatingDialog"));
 
-    EXPECT_FALSE(asksAfter(990));
-    ASSERT_TRUE(asksAfter(20));
+    EXPECT_FALSE(AsksAfter(990));
+    ASSERT_TRUE(AsksAfter(20));
     support::Tap(Scenes().FindNamed("RatingRate"));
     EXPECT_THAT(openedLinks, ElementsAre(testing::EndsWith("/42")));
 
-    EXPECT_FALSE(asksAfter(1e6));
+    EXPECT_FALSE(AsksAfter(1e6));
     Outside().ratingPrompt->ForceShow();
     EXPECT_TRUE(Scenes().FindNamed("RatingDialog"));
+}
+
+TEST_F(RatingPrompt, CountsAPostponementAfterAClockSetBackAsNow) {
+    options.device.hasNetwork = true;
+    ASSERT_TRUE(AsksAfter(0));
+    support::Tap(Scenes().FindNamed("RatingLater"));
+
+    EXPECT_FALSE(AsksAfter(-1e7));
+    EXPECT_FALSE(AsksAfter(990));
+    EXPECT_TRUE(AsksAfter(20));
 }
 
 } // namespace

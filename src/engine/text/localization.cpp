@@ -5,6 +5,9 @@
 #include "engine/engine_settings.h"
 #include "engine/storage/preferences.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -96,6 +99,25 @@ void Codec<LocalizedString>::Read(LocalizedString& text, const Reader& reader) {
     if (!text.term.empty() && !Localization().Terms().contains(text.term)) {
         reader.Fail("there is no term " + text.term);
     }
+}
+
+std::string InlineText::Text() const {
+    const auto* translations = std::get_if<Localizer::Translations>(&value);
+    return translations ? Localization().Choose(*translations) : std::get<std::string>(value);
+}
+
+void Codec<InlineText>::Read(InlineText& text, const Reader& reader) {
+    if (reader.IsString()) {
+        text.value = reader.String();
+    } else if (reader.IsRecord()) {
+        Codec<Localizer::Translations>::Read(text.value.emplace<Localizer::Translations>(), reader);
+    } else {
+        reader.Fail(fmt::format("expected a text or a record of one a language, found {}", reader.Raw().type_name()));
+    }
+}
+
+void Codec<InlineText>::Write(const InlineText& text, Writer writer) {
+    std::visit([&]<class T>(const T& value) { Codec<T>::Write(value, writer); }, text.value);
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/core/event.h"
 #include "engine/data/codec.h"
 
+#include <variant>
+
 namespace engine {
 
 /// Terms in the settings' languages. They come from every document under "text/" and every one called "terms":
@@ -51,6 +53,22 @@ template <>
 struct Codec<LocalizedString> {
     static void Read(LocalizedString& text, const Reader& reader);
     static void Write(const LocalizedString& text, Writer writer) { writer.String(text.term); }
+};
+
+/// A text that data writes out where it stands, instead of naming a term: one string, the same in every language, or a
+/// record of one a language.
+///     "Eggs"    {"English": "Eggs", "German": "Eier", "Spanish": "Huevos"}
+struct InlineText {
+    /// In the current language, chosen as Localizer::Choose does.
+    std::string Text() const;
+
+    std::variant<std::string, Localizer::Translations> value;
+};
+
+template <>
+struct Codec<InlineText> {
+    static void Read(InlineText& text, const Reader& reader);
+    static void Write(const InlineText& text, Writer writer);
 };
 
 } // namespace engine

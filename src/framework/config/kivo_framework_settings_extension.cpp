@@ -9,6 +9,8 @@
 #include "providers/providers.h"
 #include "providers/remote/remote_values.h"
 
+#include <nlohmann/json.hpp>
+
 namespace KivoGames::Framework::Settings::Extensions::KivoFrameworkSettingsExtension {
 
 using namespace engine;
@@ -29,13 +31,18 @@ std::string FieldJson(const Field& field, const void* object) {
     return Writer::Text([&](Writer writer) { field.Write(object, writer); });
 }
 
-void SetFromJson(const Field& field, void* object, const std::string& json) {
-    const auto document = ParseJson(json, field.Name());
+/// Reads the value as the settings file's values are read, so that both refuse the same: a whole number that does not
+/// fit its field, say.
+void SetFromDocument(const Field& field, void* object, const Json& document) {
     const ReadContext context{field.Name(), UnknownFields::Skip};
-    const Reader reader(*document, context);
+    const Reader reader(document, context);
     // A dry run first, so that a value that fails halfway leaves the field alone.
     field.type->read(field.type->make().get(), reader);
     field.Read(object, reader);
+}
+
+void SetFromJson(const Field& field, void* object, const std::string& json) {
+    SetFromDocument(field, object, *ParseJson(json, field.Name()));
 }
 
 template <class T>
@@ -53,15 +60,9 @@ void SetFromText(const Field& field, void* object, const KivoConfigValue& value)
         const std::string& text = value.StringValue();
         field.Set(object, Fitting(text.empty() ? std::nullopt : std::optional(text.front()), "a character"));
     } else if (field.Is<int>()) {
-        field.Set(object, static_cast<int>(Fitting(value.LongValue(), "a whole number")));
-    } else if (field.Is<double>()) {
-        field.Set(object, Fitting(value.DoubleValue(), "a number"));
-    } else if (field.Is<float>()) {
-        const double number = Fitting(value.DoubleValue(), "a number");
-        if (std::abs(number) > std::numeric_limits<float>::max()) {
-            throw DataError("it is too large");
-        }
-        field.Set(object, static_cast<float>(number));
+        SetFromDocument(field, object, Json(Fitting(value.LongValue(), "a whole number")));
+    } else if (field.Is<double>() || field.Is<float>()) {
+        SetFromDocument(field, object, Json(Fitting(value.DoubleValue(), "a number")));
     } else if (field.Is<bool>()) {
         field.Set(object, Fitting(value.BooleanValue(), "true or false"));
     }
@@ -98,10 +99,11 @@ bool LoadFrameworkSettings(KivoFrameworkSettings& record) {
     }
     // No remote value names the first scene, so a file that we wrote names the shipped one. Another, even one that
     // exists, is not ours: the loading scene would start the framework again, the level or the test scene would
-    // start without what outlasts a level.
+    // start without what outlasts a level. The rest of the file still holds what the last fetch brought.
     if (fromFile.SceneToLoadOnReady != record.SceneToLoadOnReady) {
-        KeepAside(path, fmt::format("names \"{}\" as the first scene", fromFile.SceneToLoadOnReady));
-        return false;
+        LogWarning("The settings file names \"{}\" as the first scene; the shipped \"{}\" is used instead.",
+                   fromFile.SceneToLoadOnReady, record.SceneToLoadOnReady);
+        fromFile.SceneToLoadOnReady = record.SceneToLoadOnReady;
     }
     record = std::move(fromFile);
     return true;

@@ -7,7 +7,8 @@ namespace KivoGames::Framework::Settings::Extensions::KivoFrameworkSettingsExten
 
 std::string SettingsFilePath(const KivoFrameworkSettings& record);
 /// Overwrites the fields that the settings file gives, all of them or none. False when there is no file, or one that
-/// cannot be read or names another first scene than the record; such a file is logged and kept aside.
+/// cannot be read; such a file is logged and kept aside. The first scene always stays the record's: a file that names
+/// another gives the rest of its fields, with a line in the log.
 bool LoadFrameworkSettings(KivoFrameworkSettings& record);
 /// Replaces the settings file whole. A failure is logged and leaves the old file.
 void SaveFrameworkSettings(const KivoFrameworkSettings& record);

@@ -28,16 +28,17 @@ public:
     engine::AssetRef<engine::Sprite> image;
 };
 
-/// A thing that a list shows as a word. The level writes the word out in every language, beside the rest of the step:
-///     "text": {"English": "Eggs", "German": "Eier", "Spanish": "Huevos"}
+/// A thing that a list shows as a word. The level writes the word out beside the rest of the step, in every language
+/// or once for all of them:
+///     "text": {"English": "Eggs", "German": "Eier", "Spanish": "Huevos"}        "text": "Eggs"
 class LevelSubStepWithText final : public LevelSubStep {
 public:
     static void Describe(engine::Fields<LevelSubStepWithText>& fields);
 
     /// In the player's language.
-    std::string Text() const { return engine::Localization().Choose(text); }
+    std::string Text() const { return text.Text(); }
 
-    engine::Localizer::Translations text;
+    engine::InlineText text;
 };
 
 using SubStepRef = engine::AssetRef<LevelSubStep>;

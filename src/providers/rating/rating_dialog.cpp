@@ -24,11 +24,22 @@ void Caption(SceneObject& button, const std::string& text) {
     button.SetActive(!text.empty());
 }
 
+void RememberPostponedNow() {
+    Preferences().SetString(POSTPONED_KEY, fmt::format("{:.0f}", Time().UnixSeconds()));
+}
+
 double SecondsSincePostponed() {
     const std::string text = Preferences().GetString(POSTPONED_KEY);
     double postponedAt = -std::numeric_limits<double>::infinity();
     std::from_chars(text.data(), text.data() + text.size(), postponedAt);
-    return Time().UnixSeconds() - postponedAt;
+    const double seconds = Time().UnixSeconds() - postponedAt;
+    if (seconds < 0) {
+        // Postponed in the future: the clock was set back. Counted from now, the cool-down ends; counted from then,
+        // the prompt would wait until the clock came round to that date again.
+        RememberPostponedNow();
+        return 0;
+    }
+    return seconds;
 }
 
 } // namespace
@@ -90,7 +101,7 @@ bool DialogRatingPrompt::AreConditionsMet() const {
 
 void DialogRatingPrompt::Remember(RatingAnswer answer) {
     if (answer == RatingAnswer::Postpone) {
-        Preferences().SetString(POSTPONED_KEY, fmt::format("{:.0f}", Time().UnixSeconds()));
+        RememberPostponedNow();
     } else {
         Preferences().SetInt(SETTLED_KEY, 1);
     }

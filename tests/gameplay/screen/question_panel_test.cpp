@@ -22,7 +22,7 @@ LevelStep Words(std::initializer_list<std::string> words) {
     LevelStep step{.levelQuestion = "Find these"};
     for (const std::string& word : words) {
         const auto subStep = SubStep<LevelSubStepWithText>(word);
-        subStep->text = {{"English", word}};
+        subStep->text.value = Localizer::Translations{{"English", word}};
         step.predefinedLevelSubSteps.push_back(subStep);
     }
     return step;

@@ -127,7 +127,13 @@ private:
     void CheckSubStep(const SubStepRef& subStep, const LevelStep& step) {
         CheckTerm(LevelTerms::HINT, subStep->hintText);
         if (const auto* word = dynamic_cast<const LevelSubStepWithText*>(subStep.get())) {
-            CheckTranslations(findings, level.Path(), fmt::format("the word of \"{}\"", subStep->Name()), word->text);
+            const std::string what = fmt::format("the word of \"{}\"", subStep->Name());
+            // The game takes one text for every language, but what ships is written out in each.
+            if (const auto* texts = std::get_if<Localizer::Translations>(&word->text.value)) {
+                CheckTranslations(findings, level.Path(), what, *texts);
+            } else {
+                Report(fmt::format("{} is one text for every language, not one a language", what));
+            }
         }
         bool hasArea = false;
         for (const FramedPicture& picture : pictures) {
