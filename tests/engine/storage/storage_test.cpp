@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -226,12 +228,32 @@ TEST_F(StorageTest, PreferencesThatCouldNotBeWrittenAreWrittenNextTime) {
 }
 
 TEST_F(StorageTest, PreferencesSavedDuringPlayLandInTheOrderAskedAndBeforeTheRunEnds) {
-    for (int count = 1; count <= 3; ++count) {
+    // The first write is held before it begins, until the last has landed, or for a while when the last cannot land
+    // before the first.
+    support::FailingDisk disk;
+    std::atomic<bool> isHeld = false;
+    disk.beforeRemove = [&, path = App().DataPath("preferences.json")](const std::string&) {
+        if (isHeld.exchange(true)) {
+            return;
+        }
+        const auto holdUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < holdUntil &&
+               support::ReadFile(path).find("333") == std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    options.files = &disk;
+    Relaunch();
+    for (const int count : {111, 222, 333}) {
         Preferences().SetInt("count", count);
         Preferences().Save();
+        for (int tries = 0; tries < 1000 && !isHeld; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     Step();
-    EXPECT_EQ(PreferenceStore().GetInt("count"), 3);
+    EXPECT_EQ(PreferenceStore().GetInt("count"), 333);
+    options.files = nullptr;
 
     Preferences().SetInt("count", 4);
     Preferences().Save();
