@@ -94,15 +94,16 @@ const Planted NOT_FILES[] = {
      }},
 };
 
-/// Ends a read that waits at the other end of a pipe, so that a test fails instead of hanging.
+/// Ends a read or a write that waits for the other end of a pipe, so that a test fails instead of hanging.
 template <class Result>
 std::optional<Result> WithinSeconds(double seconds, const std::string& path, std::function<Result()> call) {
     auto result = std::async(std::launch::async, std::move(call));
     if (result.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready) {
         return result.get();
     }
-    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
-    ::close(writer);
+    for (const int mode : {O_WRONLY, O_RDONLY}) {
+        ::close(::open(path.c_str(), mode | O_NONBLOCK));
+    }
     result.wait();
     return std::nullopt;
 }
