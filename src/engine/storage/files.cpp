@@ -197,6 +197,9 @@ std::optional<std::string> FileStore::Read(const std::string& path, Links links)
         if (IsMissing(error) || error.code() == std::errc::not_a_directory) {
             return std::nullopt;
         }
+        if (error.code() == std::errc::too_many_symbolic_link_levels && links == Links::Refused) {
+            throw UnusableFile(fmt::format("{} is a link, which the game does not follow", path));
+        }
         throw;
     }
     return file->ReadAll();

@@ -112,7 +112,7 @@ void SaveFrameworkSettings(const KivoFrameworkSettings& record) {
         if (const std::string note =
                 Files().Replace(SettingsFilePath(record), Config::EncodeStringStream(ToJson(record)));
             !note.empty()) {
-            LogWarning("The settings file: {}", note);
+            LogError("The settings file: {}", note);
         }
     } catch (const std::system_error& error) {
         LogError("The settings file cannot be written: {}", error.what());

@@ -107,7 +107,7 @@ void TakeUnreadable(Store& store, const std::exception& error) {
 /// What a write found in its way and dealt with.
 void LogNote(const std::string& note) {
     if (!note.empty()) {
-        LogWarning("Writing save data: {}", note);
+        LogError("Writing save data: {}", note);
     }
 }
 

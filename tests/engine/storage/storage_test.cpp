@@ -128,7 +128,7 @@ TEST_F(StorageTest, WhatIsNotOneOfOurFilesIsNeitherWaitedForNorReadWhole) {
     }
 
     std::filesystem::create_symlink("/dev/zero", path);
-    EXPECT_THROW(Files().Read(path), std::system_error) << "a link is not followed";
+    EXPECT_THROW(Files().Read(path), UnusableFile) << "a link is not followed";
     EXPECT_THROW(Files().Read(path, FileStore::Links::Followed), UnusableFile);
     std::filesystem::remove(path);
     Files().Replace(path, std::string(FileStore::MAX_READ_BYTES, 'x'));

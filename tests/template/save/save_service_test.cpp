@@ -121,7 +121,7 @@ TEST_F(Saving, ASaveThatCannotEvenBeOpenedIsKeptAsideAndSavingGoesOn) {
     VisitBackground();
     EXPECT_EQ(WinsInFile(), 2);
     EXPECT_TRUE(std::filesystem::is_symlink(Path() + ".bad"));
-    EXPECT_TRUE(Logged("Too many levels of symbolic links"));
+    EXPECT_TRUE(Logged(Path() + " is a link, which the game does not follow"));
 }
 
 TEST_F(Saving, AWinIsWrittenAtOnceAndNoEarlierWriteLandsAfterALaterOne) {
