@@ -22,6 +22,7 @@ public:
     int Open(const std::string& path, Mode mode) override {
         return Count("cannot open " + path), FileSystem::Open(path, mode);
     }
+    Status StatusOf(int file) override { return Count(), FileSystem::StatusOf(file); }
     std::size_t Read(int file, std::span<char> into) override { return Count(), FileSystem::Read(file, into); }
     std::size_t Write(int file, std::string_view bytes) override {
         if (beforeWrite) {

@@ -47,6 +47,28 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyCallSaysSoAndLeavesOneWholeFile) {
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
 }
 
+TEST_F(StorageTest, AReadThatFailsAtAnyCallSaysSoAndNeverGivesPartOfTheFile) {
+    support::FailingDisk disk;
+    const FileStore files(disk);
+    const std::string path = App().DataPath("kept");
+    const std::string bytes(40000, 'b');
+    files.Replace(path, bytes);
+
+    int call = 1;
+    for (bool hasFailed = true; hasFailed; ++call) {
+        disk.FailCall(call);
+        std::optional<std::string> read;
+        try {
+            read = files.Read(path);
+        } catch (const std::system_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(path)) << "at call " << call;
+        }
+        hasFailed = disk.Disarm();
+        EXPECT_TRUE(read ? *read == bytes : hasFailed) << "at call " << call;
+    }
+    EXPECT_GT(call, 6);
+}
+
 TEST_F(StorageTest, NoWriteGoesThroughALink) {
     namespace fs = std::filesystem;
     const std::string outside = App().DataPath("outside");
