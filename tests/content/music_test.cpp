@@ -1,7 +1,6 @@
 #include "content/bake/score.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_source.h"
-#include "engine/storage/files.h"
 #include "support/test_run.h"
 
 #include <cstring>
@@ -26,7 +25,7 @@ TEST_F(MusicTest, AScoreBecomesNotesInTime) {
 TEST_F(MusicTest, TheThemeNeitherClipsNorClicksWhereItLoops) {
     constexpr std::size_t HEADER_BYTES = 44;
     const auto clip = engine::Assets().Load<engine::AudioClip>("audio/theme");
-    const std::string bytes = engine::Files().Read(engine::Assets().FilePath(clip->File())).value();
+    const std::string bytes = support::ReadFile(engine::Assets().FilePath(clip->File()));
     std::vector<std::int16_t> samples((bytes.size() - HEADER_BYTES) / 2);
     std::memcpy(samples.data(), bytes.data() + HEADER_BYTES, samples.size() * 2);
     ASSERT_NEAR(samples.size() / 2.0 / baking::SAMPLE_RATE, clip->Length(), 1e-4);

@@ -1,4 +1,3 @@
-#include "engine/storage/files.h"
 #include "platform/speaker.h"
 #include "support/test_run.h"
 
@@ -23,14 +22,14 @@ TEST_F(SpeakerTest, SendsTheSoundToTheCardUnchanged) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     constexpr std::size_t BYTES_PER_SECOND = engine::Mixer::FRAMES_PER_SECOND * sizeof(engine::Mixer::Frame);
-    const std::string passage = engine::Files().Read(theme)->substr(5 * BYTES_PER_SECOND + 8000, 4000);
+    const std::string passage = support::ReadFile(theme).substr(5 * BYTES_PER_SECOND + 8000, 4000);
 
     platform::Speaker speaker;
     EXPECT_THROW(speaker.Start(theme + ".lost", 0, 1, false), std::runtime_error);
     speaker.Start(theme, 5, 1, true);
     EXPECT_TRUE(StepUntil([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return engine::Files().Read(recording)->find(passage) != std::string::npos;
+        return support::ReadFile(recording).find(passage) != std::string::npos;
     }));
 }
 

@@ -22,10 +22,11 @@ public:
     int Open(const std::string& path, Mode mode) override {
         return Count("cannot open " + path), FileSystem::Open(path, mode);
     }
+    Status StatusOf(int file) override { return Count(), FileSystem::StatusOf(file); }
     std::size_t Read(int file, std::span<char> into) override { return Count(), FileSystem::Read(file, into); }
     std::size_t Write(int file, std::string_view bytes) override {
         if (beforeWrite) {
-            beforeWrite();
+            beforeWrite(bytes);
         }
         return Count(), FileSystem::Write(file, bytes.substr(0, 64));
     }
@@ -34,13 +35,21 @@ public:
     void Rename(const std::string& from, const std::string& to) override {
         Count("cannot rename " + from), FileSystem::Rename(from, to);
     }
-    void Remove(const std::string& path) override { Count("cannot remove " + path), FileSystem::Remove(path); }
+    void Remove(const std::string& path) override {
+        if (beforeRemove) {
+            beforeRemove(path);
+        }
+        Count("cannot remove " + path), FileSystem::Remove(path);
+    }
     std::uint64_t FreeBytes(const std::string& folder) override {
         return freeBytes.value_or(FileSystem::FreeBytes(folder));
     }
 
-    /// Runs before every write, on the thread that writes. Set it while no write is on its way.
-    std::function<void()> beforeWrite;
+    /// Runs before every write with the bytes that are to be written, on the thread that writes. Set it while no
+    /// write is on its way.
+    std::function<void(std::string_view bytes)> beforeWrite;
+    /// The same before every removal, the first call of each whole-file write.
+    std::function<void(const std::string& path)> beforeRemove;
     /// Stands for a disk that is that full, whatever the real one holds.
     std::optional<std::uint64_t> freeBytes;
 

@@ -24,7 +24,11 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 std::string TemporaryFolder::Read(const std::string& name) const {
-    std::ifstream file(std::filesystem::path(path) / name);
+    return ReadFile(std::filesystem::path(path) / name);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
 

@@ -26,6 +26,9 @@ private:
     std::string path;
 };
 
+/// The whole of any file, also one larger than a data file may be; empty when there is none.
+std::string ReadFile(const std::string& path);
+
 /// The baked content beside the test programs.
 std::string ContentFolder();
 

@@ -38,6 +38,12 @@ void Quietly(Step step) {
     }
 }
 
+constexpr std::array KIND_NAMES{"a file", "a folder", "a pipe", "a device", "a socket"};
+
+bool IsMissing(const std::system_error& error) {
+    return error.code() == std::errc::no_such_file_or_directory;
+}
+
 /// The calls on a descriptor know no path, so their errors are given the file's name here.
 class OpenFile {
 public:
@@ -50,13 +56,30 @@ public:
         }
     }
 
+    /// What was opened, which must be a regular file.
+    FileSystem::Status ExpectFile() {
+        const FileSystem::Status status = Naming("look at", [&] { return system.StatusOf(file); });
+        if (status.kind != FileSystem::Kind::File) {
+            throw UnusableFile(
+                fmt::format("{} is {}, not a file", path, KIND_NAMES.at(static_cast<std::size_t>(status.kind))));
+        }
+        return status;
+    }
+
+    /// Stops at MAX_READ_BYTES, also for a file that grows while it is read.
     std::string ReadAll() {
+        const std::uint64_t size = ExpectFile().size;
         std::string bytes;
         std::array<char, 16384> block;
-        while (const std::size_t count = Naming("read", [&] { return system.Read(file, block); })) {
+        while (size <= FileStore::MAX_READ_BYTES && bytes.size() <= FileStore::MAX_READ_BYTES) {
+            const std::size_t count = Naming("read", [&] { return system.Read(file, block); });
+            if (count == 0) {
+                return bytes;
+            }
             bytes.append(block.data(), count);
         }
-        return bytes;
+        throw UnusableFile(fmt::format("{} holds more than the {} MiB that the game ever reads", path,
+                                       FileStore::MAX_READ_BYTES >> 20U));
     }
 
     void WriteAll(std::string_view bytes) {
@@ -87,13 +110,34 @@ private:
     int file;
 };
 
+std::string FolderOf(const std::string& path) {
+    return std::filesystem::absolute(path).parent_path();
+}
+
+std::string AsideName(const std::string& path, int number) {
+    return number == 1 ? path + ".bad" : fmt::format("{}.bad{}", path, number);
+}
+
 } // namespace
 
 int FileSystem::Open(const std::string& path, Mode mode) {
-    constexpr std::array FLAGS{O_RDONLY, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
+    constexpr std::array FLAGS{O_RDONLY | O_NOFOLLOW, O_RDONLY, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
                                O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, O_RDONLY | O_DIRECTORY};
-    const int flags = FLAGS[static_cast<std::size_t>(mode)] | O_CLOEXEC;
+    // Opening a pipe would wait for its other end. On the regular files that are then read or written, the flag
+    // changes nothing.
+    const int flags = FLAGS[static_cast<std::size_t>(mode)] | O_NONBLOCK | O_CLOEXEC;
     return Checked("cannot open " + path, [&] { return ::open(path.c_str(), flags, S_IRUSR | S_IWUSR); });
+}
+
+FileSystem::Status FileSystem::StatusOf(int file) {
+    struct stat status {};
+    Checked("cannot look at", [&] { return ::fstat(file, &status); });
+    const auto kind = S_ISREG(status.st_mode)    ? Kind::File
+                      : S_ISDIR(status.st_mode)  ? Kind::Folder
+                      : S_ISFIFO(status.st_mode) ? Kind::Pipe
+                      : S_ISSOCK(status.st_mode) ? Kind::Socket
+                                                 : Kind::Device;
+    return {kind, static_cast<std::uint64_t>(status.st_size)};
 }
 
 std::size_t FileSystem::Read(int file, std::span<char> into) {
@@ -129,7 +173,7 @@ void FileSystem::CreateFolder(const std::string& path) {
 
 std::optional<std::size_t> FileSystem::SizeOf(const std::string& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) {
+    if (::lstat(path.c_str(), &status) == 0) {
         return status.st_size;
     }
     if (errno == ENOENT || errno == ENOTDIR) {
@@ -144,52 +188,120 @@ std::uint64_t FileSystem::FreeBytes(const std::string& folder) {
     return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
 }
 
-std::optional<std::string> FileStore::Read(const std::string& path) const {
-    if (!Exists(path)) {
-        return std::nullopt;
+std::optional<std::string> FileStore::Read(const std::string& path, Links links) const {
+    std::optional<OpenFile> file;
+    try {
+        file.emplace(*system, path,
+                     links == Links::Followed ? FileSystem::Mode::ReadThroughLinks : FileSystem::Mode::Read);
+    } catch (const std::system_error& error) {
+        if (IsMissing(error) || error.code() == std::errc::not_a_directory) {
+            return std::nullopt;
+        }
+        if (error.code() == std::errc::too_many_symbolic_link_levels && links == Links::Refused) {
+            throw UnusableFile(fmt::format("{} is a link, which the game does not follow", path));
+        }
+        throw;
     }
-    return OpenFile(*system, path, FileSystem::Mode::Read).ReadAll();
+    return file->ReadAll();
 }
 
-void FileStore::Replace(const std::string& path, std::string_view bytes) const {
+std::string FileStore::Replace(const std::string& path, std::string_view bytes) const {
     const std::string draft = path + ".tmp";
+    std::string note;
     try {
         // What a crash left there, or a link that someone put there, goes first: the draft is always our own.
         try {
             system->Remove(draft);
         } catch (const std::system_error& error) {
-            if (error.code() != std::errc::no_such_file_or_directory) {
+            if (!IsMissing(error)) {
                 throw;
             }
         }
-        OpenFile file(*system, draft, FileSystem::Mode::CreateNew);
-        file.WriteAll(bytes);
-        file.Sync();
-        file.Close();
-        system->Rename(draft, path);
+        std::optional<OpenFile> file;
+        try {
+            file.emplace(*system, draft, FileSystem::Mode::CreateNew);
+        } catch (const std::system_error& error) {
+            if (!IsMissing(error)) {
+                throw;
+            }
+            system->CreateFolder(FolderOf(path));
+            note = fmt::format("The folder of {} was gone, and is made again.", path);
+            file.emplace(*system, draft, FileSystem::Mode::CreateNew);
+        }
+        file->WriteAll(bytes);
+        file->Sync();
+        file->Close();
+        try {
+            system->Rename(draft, path);
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::is_a_directory) {
+                throw;
+            }
+            note = fmt::format("A folder stood where {} goes; it is kept as {}.", path, KeepAside(path));
+            system->Rename(draft, path);
+        }
     } catch (const std::system_error&) {
         Quietly([&] { system->Remove(draft); });
         throw;
     }
     // The new name is safe from a power cut only once its folder is flushed too.
-    OpenFile folder(*system, std::filesystem::absolute(path).parent_path(), FileSystem::Mode::Folder);
+    OpenFile folder(*system, FolderOf(path), FileSystem::Mode::Folder);
     folder.Sync();
     folder.Close();
+    return note;
 }
 
-void FileStore::Append(const std::string& path, std::string_view bytes) const {
-    OpenFile file(*system, path, FileSystem::Mode::Append);
-    file.WriteAll(bytes);
-    file.Close();
+std::string FileStore::Append(const std::string& path, std::string_view bytes) const {
+    std::string note;
+    std::optional<OpenFile> file;
+    const auto open = [&] {
+        file.emplace(*system, path, FileSystem::Mode::Append);
+        file->ExpectFile();
+    };
+    try {
+        open();
+    } catch (const std::system_error& error) {
+        if (IsMissing(error)) {
+            system->CreateFolder(FolderOf(path));
+            note = fmt::format("The folder of {} was gone, and is made again.", path);
+        } else if (error.code() == std::errc::is_a_directory || error.code() == std::errc::no_such_device_or_address) {
+            // A folder, or a pipe that nothing reads.
+            note = fmt::format("{} is not a file; it is kept as {}.", path, KeepAside(path));
+        } else {
+            throw;
+        }
+        open();
+    } catch (const UnusableFile& error) {
+        file.reset();
+        note = fmt::format("{}; it is kept as {}.", error.what(), KeepAside(path));
+        open();
+    }
+    file->WriteAll(bytes);
+    file->Close();
+    return note;
 }
 
 std::string FileStore::KeepAside(const std::string& path) const {
-    std::string aside = path + ".bad";
-    for (int number = 2; Exists(aside); ++number) {
-        aside = fmt::format("{}.bad{}", path, number);
+    for (int number = 1; number <= KEPT_ASIDE; ++number) {
+        if (!Exists(AsideName(path, number))) {
+            system->Rename(path, AsideName(path, number));
+            return AsideName(path, number);
+        }
     }
-    system->Rename(path, aside);
-    return aside;
+    const std::string oldest = AsideName(path, 1);
+    try {
+        system->Remove(oldest);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::is_a_directory) {
+            throw;
+        }
+        std::filesystem::remove_all(oldest);
+    }
+    for (int number = 2; number <= KEPT_ASIDE; ++number) {
+        system->Rename(AsideName(path, number), AsideName(path, number - 1));
+    }
+    system->Rename(path, AsideName(path, KEPT_ASIDE));
+    return AsideName(path, KEPT_ASIDE);
 }
 
 FileStore Files() {

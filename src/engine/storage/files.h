@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,13 +14,20 @@ namespace engine {
 /// A call that fails throws std::system_error.
 class FileSystem {
 public:
-    enum class Mode { Read, CreateNew, Append, Folder };
+    enum class Mode { Read, ReadThroughLinks, CreateNew, Append, Folder };
+    /// What an open descriptor leads to.
+    enum class Kind { File, Folder, Pipe, Device, Socket };
+    struct Status {
+        Kind kind = Kind::File;
+        std::uint64_t size = 0;
+    };
 
     virtual ~FileSystem() = default;
 
-    /// Mode::CreateNew fails when the name is taken, by a link too; Mode::Append never follows a link. A new file is
-    /// for its owner alone.
+    /// No mode waits for the other end of a pipe, and only Mode::ReadThroughLinks and Mode::Folder follow a link.
+    /// Mode::CreateNew fails when the name is taken, by a link too. A new file is for its owner alone.
     virtual int Open(const std::string& path, Mode mode);
+    virtual Status StatusOf(int file);
     /// Both may do less than asked. Reading gives 0 at the end.
     virtual std::size_t Read(int file, std::span<char> into);
     virtual std::size_t Write(int file, std::string_view bytes);
@@ -30,27 +38,47 @@ public:
     virtual void Remove(const std::string& path);
     /// With its missing parents.
     virtual void CreateFolder(const std::string& path);
-    /// Empty when there is no such file.
+    /// Empty when there is no such name. A link is not followed.
     virtual std::optional<std::size_t> SizeOf(const std::string& path);
     /// What an unprivileged program may still write on the disk that holds the folder.
     virtual std::uint64_t FreeBytes(const std::string& folder);
 };
 
+/// Something that stands where a kept file should be, and that is not one that the game could have written: a folder,
+/// a pipe, a device, or a file far larger than any of ours. It is never read, since that could wait for ever or fill
+/// the memory.
+class UnusableFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Whole-file operations on a FileSystem. They throw std::system_error. It has no state, so any thread may use a copy.
+///
+/// The names in the data folder are not to be trusted: no operation waits on what it finds there, nor reads it
+/// without end. A write makes its way: what stands where its file goes is kept aside, and a folder that is gone is
+/// made again. It says so in the line that it returns, empty when there was nothing to do, for the caller to log.
 class FileStore {
 public:
+    /// The most that is read of one file: the game's own are a few KiB, so anything larger is not one of them.
+    static constexpr std::uint64_t MAX_READ_BYTES = 4 * 1024 * 1024;
+    /// The newest of the files kept aside, PATH.bad, PATH.bad2 and PATH.bad3, oldest first.
+    static constexpr int KEPT_ASIDE = 3;
+
+    enum class Links { Refused, Followed };
+
     explicit FileStore(FileSystem& fileSystem) : system(&fileSystem) {}
 
     bool Exists(const std::string& path) const { return system->SizeOf(path).has_value(); }
-    /// Empty when there is no such file.
-    std::optional<std::string> Read(const std::string& path) const;
+    /// Empty when there is no such file. Throws UnusableFile for anything but a regular file of at most
+    /// MAX_READ_BYTES. A link is refused, unless it is a file that the user named.
+    std::optional<std::string> Read(const std::string& path, Links links = Links::Refused) const;
     /// The one way to write a file that we keep. A crash or a full disk at any point leaves the old file or the
     /// new one, whole. The draft PATH.tmp is made new each time, so a link of that name is never written through.
-    void Replace(const std::string& path, std::string_view bytes) const;
+    std::string Replace(const std::string& path, std::string_view bytes) const;
     /// For logs, which grow and may lose their last line. A link of that name is not followed.
-    void Append(const std::string& path, std::string_view bytes) const;
-    /// Renames an unreadable file, or a link, to PATH.bad, or PATH.bad2 and so on when that exists. Returns the new
-    /// path.
+    std::string Append(const std::string& path, std::string_view bytes) const;
+    /// Renames an unusable file, or a link, to the first free one of PATH.bad, PATH.bad2 ... up to KEPT_ASIDE; when
+    /// none is free, the oldest goes and the others move down a number. Returns the new path.
     std::string KeepAside(const std::string& path) const;
 
     FileSystem& System() const { return *system; }

@@ -12,22 +12,37 @@
 namespace engine {
 
 struct PreferenceStore::Writing {
+    /// What a write has to say: what it found in its way, and its failure.
+    struct Outcome {
+        std::string note;
+        std::optional<std::string> failure;
+
+        void Log() const {
+            if (!note.empty()) {
+                LogWarning("The preferences: {}", note);
+            }
+            if (failure) {
+                LogWarning("The preferences cannot be written: {}", *failure);
+            }
+        }
+    };
+
     WriteOrder order;
     /// The number of the newest write that landed.
     std::atomic<std::uint64_t> landed = 0;
 
-    /// Writes `text` as write number `number`, unless a newer one came first. Gives the failure, if any.
-    std::optional<std::string> Write(const FileStore& files, const std::string& path, const std::string& text,
-                                     std::uint64_t number) {
+    /// Writes `text` as write number `number`, unless a newer one came first.
+    Outcome Write(const FileStore& files, const std::string& path, const std::string& text, std::uint64_t number) {
+        Outcome outcome;
         try {
             order.Run(number, [&] {
-                files.Replace(path, text);
+                outcome.note = files.Replace(path, text);
                 landed = number;
             });
-            return {};
         } catch (const std::system_error& error) {
-            return error.what();
+            outcome.failure = error.what();
         }
+        return outcome;
     }
 };
 
@@ -88,18 +103,16 @@ void PreferenceStore::Save() {
     }
     isChanged = false;
     const std::uint64_t number = ++writesAsked;
-    auto failure = std::make_shared<std::optional<std::string>>();
+    auto outcome = std::make_shared<Writing::Outcome>();
     Jobs().Run(
         this,
-        [failure, writing = writing, files = Files(), path = path, text = Text(), number](std::stop_token) {
-            *failure = writing->Write(files, path, text, number);
+        [outcome, writing = writing, files = Files(), path = path, text = Text(), number](std::stop_token) {
+            *outcome = writing->Write(files, path, text, number);
         },
-        [this, failure, number] {
-            if (*failure) {
-                LogWarning("The preferences cannot be written: {}", **failure);
-                // A newer write, asked for meanwhile, carries the same values and more.
-                isChanged = isChanged || number == writesAsked;
-            }
+        [this, outcome, number] {
+            outcome->Log();
+            // A newer write, asked for meanwhile, carries the same values and more.
+            isChanged = isChanged || (outcome->failure && number == writesAsked);
         });
 }
 
@@ -108,10 +121,9 @@ void PreferenceStore::SaveNow() {
         return;
     }
     isChanged = false;
-    if (const std::optional<std::string> failure = writing->Write(Files(), path, Text(), ++writesAsked)) {
-        LogWarning("The preferences cannot be written: {}", *failure);
-        isChanged = true;
-    }
+    const Writing::Outcome outcome = writing->Write(Files(), path, Text(), ++writesAsked);
+    outcome.Log();
+    isChanged = outcome.failure.has_value();
 }
 
 void PreferenceStore::Load() {

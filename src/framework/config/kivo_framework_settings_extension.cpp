@@ -111,7 +111,11 @@ bool LoadFrameworkSettings(KivoFrameworkSettings& record) {
 
 void SaveFrameworkSettings(const KivoFrameworkSettings& record) {
     try {
-        Files().Replace(SettingsFilePath(record), Config::EncodeStringStream(ToJson(record)));
+        if (const std::string note =
+                Files().Replace(SettingsFilePath(record), Config::EncodeStringStream(ToJson(record)));
+            !note.empty()) {
+            LogError("The settings file: {}", note);
+        }
     } catch (const std::system_error& error) {
         LogError("The settings file cannot be written: {}", error.what());
     }

@@ -45,15 +45,17 @@ void Journal::Write(std::string_view event, const EventParameters& parameters) {
     const std::string line = LineOf(event, parameters);
     const std::scoped_lock lock(mutex);
     try {
-        Append(line);
-    } catch (const std::system_error& error) {
+        if (const std::string note = Append(line); !note.empty()) {
+            LogWarning("Analytics: {}", note);
+        }
+    } catch (const std::runtime_error& error) {
         if (!std::exchange(hasFailed, true)) {
             LogWarning("Analytics are being lost: {}", error.what());
         }
     }
 }
 
-void Journal::Append(const std::string& line) const {
+std::string Journal::Append(const std::string& line) const {
     if (files.System().FreeBytes(dataFolder) < KEPT_FREE_BYTES + line.size()) {
         throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
                                 "the disk is nearly full, and what is left of it is kept for the game's progress");
@@ -65,7 +67,7 @@ void Journal::Append(const std::string& line) const {
     } else if (*size + line.size() > MAX_BYTES) {
         files.System().Rename(path, pathWithoutExtension + ".old.jsonl");
     }
-    files.Append(path, line);
+    return files.Append(path, line);
 }
 
 } // namespace providers

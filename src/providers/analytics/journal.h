@@ -27,7 +27,8 @@ public:
     void SetEnabled(bool enabled) { isEnabled = enabled; }
 
 private:
-    void Append(const std::string& line) const;
+    /// Says what it found in the way, if anything.
+    std::string Append(const std::string& line) const;
 
     engine::FileStore files;
     std::string dataFolder;

@@ -105,8 +105,17 @@ void WebRemoteValues::RequestInstanceToken(const Owner* owner, std::function<voi
 
 bool WebRemoteValues::TakeFromCache(double cacheSeconds) {
     Cache cache;
+    const std::string path = App().DataPath(CACHE_FILE);
     try {
-        FromJson(cache, Files().Read(App().DataPath(CACHE_FILE)).value_or("{}"), std::string(CACHE_FILE));
+        FromJson(cache, Files().Read(path).value_or("{}"), std::string(CACHE_FILE));
+    } catch (const UnusableFile& error) {
+        try {
+            LogWarning("The cached remote values are ignored: {}; it is kept as {}.", error.what(),
+                       Files().KeepAside(path));
+        } catch (const std::system_error& failure) {
+            LogWarning("The cached remote values are ignored: {}, and cannot be kept aside: {}", error.what(),
+                       failure.what());
+        }
     } catch (const std::runtime_error& error) {
         LogWarning("The cached remote values are ignored: {}", error.what());
     }
@@ -121,8 +130,11 @@ bool WebRemoteValues::TakeFromCache(double cacheSeconds) {
 
 void WebRemoteValues::WriteCache() const {
     try {
-        Files().Replace(App().DataPath(CACHE_FILE),
-                        ToJson(Cache{Fingerprint(options.url), Time().UnixSeconds(), fetched}));
+        if (const std::string note = Files().Replace(
+                App().DataPath(CACHE_FILE), ToJson(Cache{Fingerprint(options.url), Time().UnixSeconds(), fetched}));
+            !note.empty()) {
+            LogWarning("The remote values' cache: {}", note);
+        }
     } catch (const std::system_error& error) {
         LogWarning("The remote values could not be cached: {}", error.what());
     }

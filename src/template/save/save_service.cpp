@@ -84,6 +84,33 @@ void KeepAsideIfAsked(Store& store) {
     store.keepAsideReason.reset();
 }
 
+/// Deals with a file that could not be read, which may be all that is left of someone's progress.
+void TakeUnreadable(Store& store, const std::exception& error) {
+    // A disk that fails to give back the file that this run wrote is no reason to move it away: the next write could
+    // fail too, and leave none.
+    if (store.written && dynamic_cast<const std::system_error*>(&error)) {
+        LogWarning("Reading error: {}", error.what());
+        return;
+    }
+    // Said once: the file is kept aside when it can be, and at the next write otherwise.
+    if (store.keepAsideReason) {
+        return;
+    }
+    store.keepAsideReason = fmt::format("Reading error: {}.", error.what());
+    try {
+        KeepAsideIfAsked(store);
+    } catch (const std::system_error& failure) {
+        LogError("{} It cannot be kept aside yet: {}", *store.keepAsideReason, failure.what());
+    }
+}
+
+/// What a write found in its way and dealt with.
+void LogNote(const std::string& note) {
+    if (!note.empty()) {
+        LogError("Writing save data: {}", note);
+    }
+}
+
 } // namespace
 
 std::string SaveService::SaveLocation() {
@@ -233,33 +260,18 @@ void SaveService::LoadAll() {
 
 bool SaveService::Read() {
     Store& store = Memory();
-    const std::string path = SaveFullPath();
     try {
-        const std::optional<std::string> bytes = Files().Read(path);
-        if (bytes) {
-            store.saveData = DataFormat() == SaveFormat::Binary ? ReadBinarySave(*bytes) : ReadJsonSave(*bytes);
-            LogInfo("Reading save data from disk...");
+        const std::optional<std::string> bytes = Files().Read(SaveFullPath());
+        if (!bytes) {
+            return false;
         }
-        return bytes.has_value();
+        store.saveData = DataFormat() == SaveFormat::Binary ? ReadBinarySave(*bytes) : ReadJsonSave(*bytes);
     } catch (const std::exception& error) {
-        // A disk that fails to give back our own file is no reason to move it away: the next write could fail too,
-        // and leave none.
-        if (store.written && dynamic_cast<const std::system_error*>(&error)) {
-            LogWarning("Reading error: {}", error.what());
-            return false;
-        }
-        // The file may be all that is left of someone's progress, so it goes aside, where no write reaches it.
-        if (store.keepAsideReason) {
-            return false;
-        }
-        store.keepAsideReason = fmt::format("Reading error: {}.", error.what());
-        try {
-            KeepAsideIfAsked(store);
-        } catch (const std::system_error& failure) {
-            LogError("{} It cannot be kept aside yet: {}", *store.keepAsideReason, failure.what());
-        }
+        TakeUnreadable(store, error);
         return false;
     }
+    LogInfo("Reading save data from disk...");
+    return true;
 }
 
 void SaveService::Write() {
@@ -267,10 +279,12 @@ void SaveService::Write() {
     const std::uint64_t number = ++store.writesAsked;
     store.written.reset();
     try {
+        std::string note;
         store.order->Run(number, [&] {
             KeepAsideIfAsked(store);
-            Files().Replace(SaveFullPath(), BytesOf(store.saveData));
+            note = Files().Replace(SaveFullPath(), BytesOf(store.saveData));
         });
+        LogNote(note);
         store.written = store.saveData;
         LogInfo("Writing save data to disk...");
     } catch (const std::system_error& error) {
@@ -286,19 +300,24 @@ void SaveService::WriteWithoutWaiting() {
     }
     const std::uint64_t number = ++store.writesAsked;
     store.written.reset();
-    const auto failure = std::make_shared<std::string>();
+    struct Outcome {
+        std::string note;
+        std::string failure;
+    };
+    const auto outcome = std::make_shared<Outcome>();
     const auto write = [order = store.order, number, files = Files(), path = SaveFullPath(),
-                        bytes = BytesOf(store.saveData), failure](const std::stop_token&) {
+                        bytes = BytesOf(store.saveData), outcome](const std::stop_token&) {
         try {
-            order->Run(number, [&] { files.Replace(path, bytes); });
+            order->Run(number, [&] { outcome->note = files.Replace(path, bytes); });
         } catch (const std::system_error& error) {
-            *failure = error.what();
+            outcome->failure = error.what();
         }
     };
-    Jobs().Run(this, write, [number, data = store.saveData, failure] {
+    Jobs().Run(this, write, [number, data = store.saveData, outcome] {
         Store& store = Memory();
-        if (!failure->empty()) {
-            LogError("Writing error: {}", *failure);
+        LogNote(outcome->note);
+        if (!outcome->failure.empty()) {
+            LogError("Writing error: {}", outcome->failure);
         } else if (store.writesAsked == number) {
             store.written = data;
             LogInfo("Writing save data to disk...");

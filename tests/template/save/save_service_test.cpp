@@ -121,7 +121,7 @@ TEST_F(Saving, ASaveThatCannotEvenBeOpenedIsKeptAsideAndSavingGoesOn) {
     VisitBackground();
     EXPECT_EQ(WinsInFile(), 2);
     EXPECT_TRUE(std::filesystem::is_symlink(Path() + ".bad"));
-    EXPECT_TRUE(Logged("Too many levels of symbolic links"));
+    EXPECT_TRUE(Logged(Path() + " is a link, which the game does not follow"));
 }
 
 TEST_F(Saving, AWinIsWrittenAtOnceAndNoEarlierWriteLandsAfterALaterOne) {
@@ -142,7 +142,7 @@ TEST_F(Saving, AWinIsWrittenAtOnceAndNoEarlierWriteLandsAfterALaterOne) {
 TEST_F(Saving, ADeletedSaveIsNotBroughtBackByAWriteStillOnItsWay) {
     OpenGame();
     std::promise<void> release;
-    disk.beforeWrite = [held = release.get_future().share()] { held.wait(); };
+    disk.beforeWrite = [held = release.get_future().share()](std::string_view) { held.wait(); };
     Game().WinGame();
     const std::jthread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -212,6 +212,44 @@ TEST_F(Saving, AValueOfTheWrongTypeLeavesItsFieldTheDefaultAndTheFileIsKeptBefor
     EXPECT_TRUE(Logged(fmt::format("The saved value Kivo.Game.GamesStarted is a float, which the game cannot take. "
                                    "The file {} is kept as {}.bad.",
                                    Path(), Path())));
+}
+
+TEST_F(Saving, AWinThatWritesOverAValueOfTheWrongTypeKeepsTheFileAsideFirst) {
+    const std::string bytes = WriteJsonSave({{"Kivo.Game.GamesStarted", 1.5f}, {"Kivo.Game.GamesWon", 4}});
+    Files().Replace(Path(), bytes);
+    OpenGame();
+    Game().StartGame();
+    Game().WinGame();
+    Step();
+    EXPECT_EQ(Files().Read(Path() + ".bad"), bytes);
+    EXPECT_EQ(WinsInFile(), 5);
+}
+
+TEST_F(Saving, AFolderInThePlaceOfTheFileOrNoDataFolderAtAllLosesNoProgress) {
+    const auto putFolder = [] {
+        std::filesystem::remove(Path());
+        std::filesystem::create_directories(Path() + "/inside");
+    };
+    const std::pair<const char*, std::function<void()>> meddlings[] = {
+        {"the data folder gone", [] { std::filesystem::remove_all(SaveService::SaveLocation()); }},
+        {"a folder where the save was, while the game is away", [&] { VisitBackground(putFolder); }},
+        {"a folder where the save was, during play", putFolder},
+    };
+    for (const auto& [meddling, meddle] : meddlings) {
+        Relaunch();
+        OpenGame();
+        const int level = Levels().currentLevelNumber;
+        Game().WinGame();
+        Step();
+        meddle();
+        Game().WinGame();
+        Step();
+        RestartGame();
+        EXPECT_EQ(Levels().currentLevelNumber, level + 2) << meddling;
+    }
+    for (const char* aside : {".bad", ".bad2"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(Path() + aside + "/inside")) << aside;
+    }
 }
 
 TEST_F(Saving, OlderPreferencesCountOnlyUntilTheSaveHasTheKey) {
