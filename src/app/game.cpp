@@ -49,7 +49,7 @@ Game::~Game() {
 void Game::InstallServices(const std::string& servicesFile, providers::DeviceServices device) {
     providers::ServiceOptions options;
     if (!servicesFile.empty()) {
-        const std::optional<std::string> text = engine::Files().Read(servicesFile, engine::FileStore::Links::Followed);
+        const std::optional<std::string> text = engine::Files().Read(servicesFile, engine::FileStore::Origin::Named);
         if (!text) {
             throw std::runtime_error("there is no file " + servicesFile);
         }

@@ -56,10 +56,10 @@ public:
         }
     }
 
-    /// What was opened, which must be a regular file.
-    FileSystem::Status ExpectFile() {
+    /// What was opened, which must be a regular file, or a pipe where `pipes` says so.
+    FileSystem::Status ExpectFile(bool pipes = false) {
         const FileSystem::Status status = Naming("look at", [&] { return system.StatusOf(file); });
-        if (status.kind != FileSystem::Kind::File) {
+        if (status.kind != FileSystem::Kind::File && !(pipes && status.kind == FileSystem::Kind::Pipe)) {
             throw UnusableFile(
                 fmt::format("{} is {}, not a file", path, KIND_NAMES.at(static_cast<std::size_t>(status.kind))));
         }
@@ -67,8 +67,8 @@ public:
     }
 
     /// Stops at MAX_READ_BYTES, also for a file that grows while it is read.
-    std::string ReadAll() {
-        const std::uint64_t size = ExpectFile().size;
+    std::string ReadAll(bool pipes) {
+        const std::uint64_t size = ExpectFile(pipes).size;
         std::string bytes;
         std::array<char, 16384> block;
         while (size <= FileStore::MAX_READ_BYTES && bytes.size() <= FileStore::MAX_READ_BYTES) {
@@ -124,8 +124,9 @@ int FileSystem::Open(const std::string& path, Mode mode) {
     constexpr std::array FLAGS{O_RDONLY | O_NOFOLLOW, O_RDONLY, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
                                O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, O_RDONLY | O_DIRECTORY};
     // Opening a pipe would wait for its other end. On the regular files that are then read or written, the flag
-    // changes nothing.
-    const int flags = FLAGS[static_cast<std::size_t>(mode)] | O_NONBLOCK | O_CLOEXEC;
+    // changes nothing. Only a file that the user named may keep us waiting, since reading it is what was asked.
+    const int wait = mode == Mode::ReadNamed ? 0 : O_NONBLOCK;
+    const int flags = FLAGS[static_cast<std::size_t>(mode)] | wait | O_CLOEXEC;
     return Checked("cannot open " + path, [&] { return ::open(path.c_str(), flags, S_IRUSR | S_IWUSR); });
 }
 
@@ -188,21 +189,20 @@ std::uint64_t FileSystem::FreeBytes(const std::string& folder) {
     return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
 }
 
-std::optional<std::string> FileStore::Read(const std::string& path, Links links) const {
+std::optional<std::string> FileStore::Read(const std::string& path, Origin origin) const {
     std::optional<OpenFile> file;
     try {
-        file.emplace(*system, path,
-                     links == Links::Followed ? FileSystem::Mode::ReadThroughLinks : FileSystem::Mode::Read);
+        file.emplace(*system, path, origin == Origin::Named ? FileSystem::Mode::ReadNamed : FileSystem::Mode::Read);
     } catch (const std::system_error& error) {
         if (IsMissing(error) || error.code() == std::errc::not_a_directory) {
             return std::nullopt;
         }
-        if (error.code() == std::errc::too_many_symbolic_link_levels && links == Links::Refused) {
+        if (error.code() == std::errc::too_many_symbolic_link_levels && origin == Origin::Kept) {
             throw UnusableFile(fmt::format("{} is a link, which the game does not follow", path));
         }
         throw;
     }
-    return file->ReadAll();
+    return file->ReadAll(origin == Origin::Named);
 }
 
 std::string FileStore::Replace(const std::string& path, std::string_view bytes) const {

@@ -14,7 +14,7 @@ namespace engine {
 /// A call that fails throws std::system_error.
 class FileSystem {
 public:
-    enum class Mode { Read, ReadThroughLinks, CreateNew, Append, Folder };
+    enum class Mode { Read, ReadNamed, CreateNew, Append, Folder };
     /// What an open descriptor leads to.
     enum class Kind { File, Folder, Pipe, Device, Socket };
     struct Status {
@@ -24,7 +24,7 @@ public:
 
     virtual ~FileSystem() = default;
 
-    /// No mode waits for the other end of a pipe, and only Mode::ReadThroughLinks and Mode::Folder follow a link.
+    /// Only Mode::ReadNamed waits for the other end of a pipe, and only it and Mode::Folder follow a link.
     /// Mode::CreateNew fails when the name is taken, by a link too. A new file is for its owner alone.
     virtual int Open(const std::string& path, Mode mode);
     virtual Status StatusOf(int file);
@@ -64,14 +64,16 @@ public:
     /// The newest of the files kept aside, PATH.bad, PATH.bad2 and PATH.bad3, oldest first.
     static constexpr int KEPT_ASIDE = 3;
 
-    enum class Links { Refused, Followed };
+    /// Whose file it is. One of the game's own is read only when it is a regular file, never through a link. One
+    /// that the user named on the command line is read as given: through a link, and from a pipe too.
+    enum class Origin { Kept, Named };
 
     explicit FileStore(FileSystem& fileSystem) : system(&fileSystem) {}
 
     bool Exists(const std::string& path) const { return system->SizeOf(path).has_value(); }
-    /// Empty when there is no such file. Throws UnusableFile for anything but a regular file of at most
-    /// MAX_READ_BYTES. A link is refused, unless it is a file that the user named.
-    std::optional<std::string> Read(const std::string& path, Links links = Links::Refused) const;
+    /// Empty when there is no such file. Throws UnusableFile for what its origin does not allow, and for more than
+    /// MAX_READ_BYTES.
+    std::optional<std::string> Read(const std::string& path, Origin origin = Origin::Kept) const;
     /// The one way to write a file that we keep. A crash or a full disk at any point leaves the old file or the
     /// new one, whole. The draft PATH.tmp is made new each time, so a link of that name is never written through.
     std::string Replace(const std::string& path, std::string_view bytes) const;

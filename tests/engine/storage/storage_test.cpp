@@ -134,24 +134,32 @@ TEST_F(StorageTest, WhatIsNotOneOfOurFilesIsNeitherWaitedForNorReadWhole) {
     const std::string path = App().DataPath("kept");
     for (const Planted& planted : NOT_FILES) {
         planted.plant(path);
-        for (const auto links : {FileStore::Links::Refused, FileStore::Links::Followed}) {
-            const std::optional<std::string> thrown = WithinSeconds<std::string>(5, path, [&] {
-                try {
-                    Files().Read(path, links);
-                } catch (const UnusableFile& error) {
-                    return std::string(error.what());
-                }
-                return std::string("read");
-            });
-            ASSERT_TRUE(thrown) << planted.what << " held the read";
-            EXPECT_THAT(*thrown, testing::HasSubstr(path)) << planted.what;
+        const std::optional<std::string> thrown = WithinSeconds<std::string>(5, path, [&] {
+            try {
+                Files().Read(path);
+            } catch (const UnusableFile& error) {
+                return std::string(error.what());
+            }
+            return std::string("read");
+        });
+        ASSERT_TRUE(thrown) << planted.what << " held the read";
+        EXPECT_THAT(*thrown, testing::HasSubstr(path)) << planted.what;
+        if (&planted != &NOT_FILES[0]) { // the pipe, below
+            EXPECT_THROW(Files().Read(path, FileStore::Origin::Named), UnusableFile) << planted.what;
         }
         std::filesystem::remove_all(path);
     }
 
+    // A pipe that the user names is read as given, as a shell hands over a command's output.
+    NOT_FILES[0].plant(path);
+    auto writer = std::async(std::launch::async, [&] { std::ofstream(path) << "given"; });
+    EXPECT_EQ(Files().Read(path, FileStore::Origin::Named), "given");
+    writer.wait();
+    std::filesystem::remove(path);
+
     std::filesystem::create_symlink("/dev/zero", path);
     EXPECT_THROW(Files().Read(path), UnusableFile) << "a link is not followed";
-    EXPECT_THROW(Files().Read(path, FileStore::Links::Followed), UnusableFile);
+    EXPECT_THROW(Files().Read(path, FileStore::Origin::Named), UnusableFile);
     std::filesystem::remove(path);
     Files().Replace(path, std::string(FileStore::MAX_READ_BYTES, 'x'));
     EXPECT_EQ(Files().Read(path)->size(), FileStore::MAX_READ_BYTES);

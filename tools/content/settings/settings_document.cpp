@@ -19,7 +19,7 @@ struct SettingsDocument {
     explicit SettingsDocument(const std::string& sources) {
         record.SetPath(fmt::format("settings/{}", KivoFrameworkSettings::RESOURCE_NAME));
         path = fmt::format("{}/{}.json", sources, record.Path());
-        const std::optional<std::string> text = Files().Read(path, FileStore::Links::Followed);
+        const std::optional<std::string> text = Files().Read(path, FileStore::Origin::Named);
         if (!text) {
             throw DataError("there is no file " + path);
         }
@@ -51,7 +51,7 @@ bool ValidateSettings(const std::string& sources) {
 bool ImportKeys(const std::string& sources, const std::string& tablePath) {
     SettingsDocument document(sources);
     document.record.csvFile = nullptr;
-    if (std::optional<std::string> text = Files().Read(tablePath, FileStore::Links::Followed)) {
+    if (std::optional<std::string> text = Files().Read(tablePath, FileStore::Origin::Named)) {
         document.record.csvFile = std::make_shared<KivoGames::Framework::TextAsset>();
         document.record.csvFile->text = std::move(*text);
     }
