@@ -5,6 +5,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/roster.h"
 #include "engine/render/camera.h"
+#include "engine/render/departing_textures.h"
 #include "engine/render/drawable.h"
 #include "engine/render/texture.h"
 
@@ -52,8 +53,8 @@ void Renderer::Draw(GraphicsDevice& device, bool isWhole) {
     // Leaving a picture out can bring to light others that the device lacks, which are sent or left out in turn.
     lacking.clear();
     const std::shared_ptr<TextureMaker> maker = device.MakerElsewhere();
-    Texture::MakeElsewhereWith(maker);
-    Texture::FreeSomeDeparted(maker);
+    Texture::MakeElsewhereWith(device, maker);
+    device.Departing()->FreeSome(maker);
     Record();
     std::size_t budget = UPLOAD_BYTES_PER_FRAME;
     // The run's first frame has nothing on the screen to keep moving meanwhile, so it waits for all it shows.

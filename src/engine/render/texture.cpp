@@ -5,7 +5,7 @@
 #include "engine/core/device.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
-#include "engine/render/graphics_device.h"
+#include "engine/render/departing_textures.h"
 #include "engine/render/png_rows.h"
 
 #include <algorithm>
@@ -29,52 +29,14 @@ std::mutex& OneAtATime() {
     return making;
 }
 
-/// Device textures of pictures that have gone, for the drawing thread to destroy a few a frame: one, or this share
-/// of them when there are more, so that they never pile up.
-constexpr std::size_t DEPARTED_SHARE = 8;
-
-/// Textures that have gone, oldest first, each with the frame in which it went. A device may hold on to what it drew
-/// in the last frame until it draws the next, and then give back the memory of what another thread destroyed
-/// meanwhile on the drawing thread; so a texture is destroyed only once a whole frame has been drawn without it.
-struct Departed {
-    std::mutex mutex;
-    std::uint64_t frame = 0;
-    std::vector<std::pair<std::uint64_t, std::unique_ptr<DeviceTexture>>> textures;
-
-    /// How many of the oldest have been gone for a whole frame. Guarded.
-    std::size_t Ripe() const {
-        return static_cast<std::size_t>(
-            std::ranges::find_if(textures, [&](const auto& texture) { return texture.first + 1 >= frame; }) -
-            textures.begin());
-    }
-    /// Takes the oldest `count`. Guarded.
-    std::vector<std::unique_ptr<DeviceTexture>> Take(std::size_t count) {
-        std::vector<std::unique_ptr<DeviceTexture>> taken;
-        taken.reserve(count);
-        for (auto& texture : std::span(textures).first(count)) {
-            taken.push_back(std::move(texture.second));
-        }
-        textures.erase(textures.begin(), textures.begin() + static_cast<std::ptrdiff_t>(count));
-        return taken;
-    }
+/// The maker elsewhere of the device that the run draws on, and where what it makes goes when it goes.
+struct RunMaker {
+    std::weak_ptr<TextureMaker> maker;
+    std::weak_ptr<DepartingTextures> departing;
 };
 
-Departed& DepartedTextures() {
-    static Departed departed;
-    return departed;
-}
-
-/// From any thread.
-void Depart(std::unique_ptr<DeviceTexture> texture) {
-    if (texture) {
-        Departed& departed = DepartedTextures();
-        const std::scoped_lock lock(departed.mutex);
-        departed.textures.emplace_back(departed.frame, std::move(texture));
-    }
-}
-
 std::mutex makerMutex;
-std::weak_ptr<TextureMaker> runMaker;
+RunMaker runMaker;
 
 } // namespace
 
@@ -89,35 +51,7 @@ void Texture::Describe(Fields<Texture>& fields) {
 
 Texture::Texture() : revision(NewRevision()) {}
 
-Texture::~Texture() {
-    Depart(std::move(uploaded));
-}
-
-void Texture::FreeSomeDeparted(const std::shared_ptr<TextureMaker>& maker) {
-    std::vector<std::unique_ptr<DeviceTexture>> freed;
-    {
-        Departed& departed = DepartedTextures();
-        const std::scoped_lock lock(departed.mutex);
-        ++departed.frame;
-        const std::size_t ripe = departed.Ripe();
-        if (ripe == 0) {
-            return;
-        }
-        freed = departed.Take(maker ? ripe : std::min(ripe, std::max<std::size_t>(1, ripe / DEPARTED_SHARE)));
-    }
-    if (maker) {
-        for (const std::unique_ptr<DeviceTexture>& texture : freed) {
-            texture->LetGo();
-        }
-        Jobs().Run(&App(), [maker, textures = std::make_shared<decltype(freed)>(std::move(freed))](std::stop_token) {
-            maker->Destroy(*textures);
-            // Its device has gone: they go back to the drawing thread, which is soon to go too.
-            for (std::unique_ptr<DeviceTexture>& texture : *textures) {
-                Depart(std::move(texture));
-            }
-        });
-    }
-}
+Texture::~Texture() = default;
 
 AssetRef<Texture> Texture::Create(Vec2i size) {
     auto texture = std::make_shared<Texture>();
@@ -187,17 +121,17 @@ void Texture::Preload() {
         file = pendingFile;
         isDecoding = true;
     }
-    std::shared_ptr<TextureMaker> maker;
+    RunMaker maker;
     {
         const std::scoped_lock lock(makerMutex);
-        maker = runMaker.lock();
+        maker = runMaker;
     }
-    DecodeElsewhere(file, maker.get(), true);
+    DecodeElsewhere(file, maker.maker.lock().get(), maker.departing, true);
 }
 
-void Texture::MakeElsewhereWith(const std::shared_ptr<TextureMaker>& maker) {
+void Texture::MakeElsewhereWith(GraphicsDevice& device, const std::shared_ptr<TextureMaker>& maker) {
     const std::scoped_lock lock(makerMutex);
-    runMaker = maker;
+    runMaker = {maker, device.Departing()};
 }
 
 DeviceTexture& Texture::On(GraphicsDevice& device) {
@@ -252,7 +186,7 @@ bool Texture::UploadSome(GraphicsDevice& device, std::size_t& budget) {
 void Texture::SendRows(GraphicsDevice& device, int rows) {
     if (!uploaded || sentRows == 0) {
         // A picture sent at once needs no second pass over its pixels.
-        uploaded = rows == bitmap.size.y ? device.Upload(bitmap) : device.Allocate(bitmap.size);
+        uploaded.Set(rows == bitmap.size.y ? device.Upload(bitmap) : device.Allocate(bitmap.size), device);
         if (rows == bitmap.size.y) {
             sentRows = bitmap.size.y;
         }
@@ -271,7 +205,7 @@ void Texture::SendRows(GraphicsDevice& device, int rows) {
 
 void Texture::SendCoverage(GraphicsDevice& device) {
     if (!uploaded) {
-        uploaded = device.AllocateCoverage(coverageSize);
+        uploaded.Set(device.AllocateCoverage(coverageSize), device);
         uploaded->SetPixels({}, coverageSize, coverage);
         coverage = std::vector<std::uint8_t>();
     }
@@ -283,13 +217,15 @@ bool Texture::StartDecoding(GraphicsDevice& device) {
         return false;
     }
     isDecoding = true;
-    Jobs().Run(&App(), [self, file = pendingFile, maker = device.MakerElsewhere()](std::stop_token) {
-        self->DecodeElsewhere(file, maker.get(), false);
+    Jobs().Run(&App(), [self, file = pendingFile, maker = device.MakerElsewhere(),
+                        departing = std::weak_ptr(device.Departing())](std::stop_token) {
+        self->DecodeElsewhere(file, maker.get(), departing, false);
     });
     return true;
 }
 
-void Texture::DecodeElsewhere(const std::string& file, TextureMaker* maker, bool throws) {
+void Texture::DecodeElsewhere(const std::string& file, TextureMaker* maker,
+                              const std::weak_ptr<DepartingTextures>& departing, bool throws) {
     const std::scoped_lock oneAtATime(OneAtATime());
     // A sharper variant may have been chosen meanwhile, or the file decoded on the drawing thread for a screenshot.
     const auto isWanted = [&] { return pendingFile == file; };
@@ -321,14 +257,14 @@ void Texture::DecodeElsewhere(const std::string& file, TextureMaker* maker, bool
     const std::scoped_lock lock(mutex);
     isDecoding = false;
     if (!isWanted()) {
-        Depart(std::move(made));
+        DepartingTextures::Add(departing, std::move(made));
         return;
     }
     if (!error.empty() && throws) {
         throw DataError(error);
     }
     if (made) {
-        Depart(std::exchange(uploaded, std::move(made)));
+        uploaded.Set(std::move(made), departing);
     }
     bitmap = std::move(decoded);
     decodingError = std::move(error);

@@ -2,12 +2,12 @@
 
 #include "engine/assets/asset.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/device_copy.h"
 
 #include <mutex>
 
 namespace engine {
 
-class DeviceTexture;
 class GraphicsDevice;
 class TextureMaker;
 
@@ -44,14 +44,9 @@ public:
     void OnLoaded() override;
     /// Decodes the file, and has the run's maker, if it has one, make the device's copy with it.
     void Preload() override;
-    /// The maker of the device that the run draws on, for pictures decoded before they are drawn. From the drawing
-    /// thread.
-    static void MakeElsewhereWith(const std::shared_ptr<TextureMaker>& maker);
-    /// Sees to the device textures of pictures that have gone or been replaced, which only the drawing thread may hand
-    /// on: freeing a large one gives its memory back to the system, which takes longer than a frame has when a level's
-    /// pictures all go at once. The device's maker elsewhere, if it has one, is given all of them to destroy on
-    /// another thread; else a few are destroyed here, oldest first. From the drawing thread, once a frame.
-    static void FreeSomeDeparted(const std::shared_ptr<TextureMaker>& maker = nullptr);
+    /// The device that the run draws on and its maker elsewhere, for pictures decoded before they are drawn. From the
+    /// drawing thread.
+    static void MakeElsewhereWith(GraphicsDevice& device, const std::shared_ptr<TextureMaker>& maker);
 
     /// Changes with the pixels. No two textures ever share one.
     std::uint64_t Revision() const { return revision; }
@@ -76,9 +71,11 @@ private:
     /// it cannot, since nobody shares the texture.
     bool StartDecoding(GraphicsDevice& device);
     /// On a thread other than the drawing one, one picture at a time: decodes `file`, has `maker` make the device's
-    /// copy if there is one, and keeps the result unless the texture no longer waits for that file. Throws DataError
+    /// copy if there is one, and keeps the result unless the texture no longer waits for that file. What the maker
+    /// made goes to `departing` when it goes. Throws DataError
     /// when asked to, or reports it once the texture is drawn.
-    void DecodeElsewhere(const std::string& file, TextureMaker* maker, bool throws);
+    void DecodeElsewhere(const std::string& file, TextureMaker* maker,
+                         const std::weak_ptr<DepartingTextures>& departing, bool throws);
     void Decode();
     /// Sends rows from `sentRows` on. Guarded.
     void SendRows(GraphicsDevice& device, int rows);
@@ -86,7 +83,7 @@ private:
     void SendCoverage(GraphicsDevice& device);
 
     std::uint64_t revision;
-    std::unique_ptr<DeviceTexture> uploaded;
+    DeviceCopy uploaded;
 
     /// Guards what follows against other threads.
     std::mutex mutex;

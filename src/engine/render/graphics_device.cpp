@@ -1,0 +1,9 @@
+#include "engine/render/graphics_device.h"
+
+#include "engine/render/departing_textures.h"
+
+namespace engine {
+
+GraphicsDevice::GraphicsDevice() : departing(std::make_shared<DepartingTextures>()) {}
+
+} // namespace engine
