@@ -24,8 +24,8 @@ public:
     void FreeSome(const std::shared_ptr<TextureMaker>& maker);
 
 private:
-    /// Destroyed on the drawing thread a few a frame: one, or this share of them when there are more, so that they
-    /// never pile up.
+    /// Without a maker elsewhere, the drawing thread destroys one of the ripe a frame, or one in this many when there
+    /// are more, so that they never pile up.
     static constexpr std::size_t SHARE_A_FRAME = 8;
 
     /// How many of the oldest have been gone for a whole frame. Guarded.

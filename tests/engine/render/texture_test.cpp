@@ -39,6 +39,7 @@ TEST(Texture, PicturesThatGoAtOnceLeaveTheDeviceAFewAFrameAndAllOfThemInTheEnd) 
         }
         ASSERT_EQ(device.alive, COUNT);
     }
+    // Let go of, they wait for the drawing thread.
     EXPECT_EQ(device.alive, COUNT);
     int frames = 0;
     for (int before = device.alive; device.alive > 0 && frames < 1000; ++frames, before = device.alive) {
