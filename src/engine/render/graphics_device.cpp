@@ -6,4 +6,7 @@ namespace engine {
 
 GraphicsDevice::GraphicsDevice() : departing(std::make_shared<DepartingTextures>()) {}
 
+GraphicsDevice::GraphicsDevice(std::shared_ptr<DepartingTextures> sharedDeparting)
+    : departing(std::move(sharedDeparting)) {}
+
 } // namespace engine

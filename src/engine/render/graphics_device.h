@@ -77,6 +77,10 @@ public:
     /// goes with the device, and what is let go of after that is destroyed at once.
     const std::shared_ptr<DepartingTextures>& Departing() const { return departing; }
 
+protected:
+    /// For a device that passes its work on to another, which makes its textures: they go where the other's go.
+    explicit GraphicsDevice(std::shared_ptr<DepartingTextures> sharedDeparting);
+
 private:
     std::shared_ptr<DepartingTextures> departing;
 };
