@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "platform/gl/graphics.h"
 #include "platform/gl/handle.h"
+#include "platform/gl/texture.h"
 #include "platform/window.h"
 #include "support/test_run.h"
 
@@ -504,3 +505,36 @@ TEST(GlObjects, OneThatOutlivesItsContextLeavesTheNextContextsObjectsAlone) {
 }
 
 } // namespace
+
+/// Opens windows one after another in a run, as tests do.
+class WindowAfterWindow : public support::TestRun {
+protected:
+    /// The GL name of the device's copy of the texture, and the highest of its levels that drawing may use.
+    static std::pair<GLint, GLint> Copy(Texture& texture, GraphicsDevice& device) {
+        static_cast<platform::gl::Texture&>(texture.On(device)).Bind();
+        std::pair<GLint, GLint> copy;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &copy.first);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &copy.second);
+        return copy;
+    }
+};
+
+TEST_F(WindowAfterWindow, APictureThatGoesAfterItsWindowLeavesTheNextWindowsTexturesAlone) {
+    AssetRef<Texture> stale = Texture::Create({2, 2});
+    GLint staleName = 0;
+    {
+        platform::Window first(platform::Window::Kind::Offscreen, "", SCREEN);
+        staleName = Copy(*stale, first.Graphics()).first;
+    }
+    platform::Window second(platform::Window::Kind::Offscreen, "", SCREEN);
+    const AssetRef<Texture> kept = Texture::Create({2, 2});
+    const auto [keptName, levels] = Copy(*kept, second.Graphics());
+    ASSERT_EQ(keptName, staleName) << "the second context gives out the same name";
+
+    stale.reset();
+    for (int frame = 0; frame < 3; ++frame) {
+        Rendering().Draw(second.Graphics());
+        Step();
+    }
+    EXPECT_EQ(Copy(*kept, second.Graphics()).second, levels);
+}

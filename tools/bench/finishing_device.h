@@ -8,7 +8,7 @@ namespace bench {
 /// the processor that draws it.
 class FinishingDevice final : public engine::GraphicsDevice {
 public:
-    explicit FinishingDevice(engine::GraphicsDevice& target) : device(target) {}
+    explicit FinishingDevice(engine::GraphicsDevice& target) : GraphicsDevice(target.Departing()), device(target) {}
 
     std::unique_ptr<engine::DeviceTexture> Upload(const engine::Bitmap& bitmap) override {
         return device.Upload(bitmap);

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class DepartingTextures;
 class PngRows;
 
 /// Triangles that one draw call puts on the screen, and what that call can do without.
@@ -32,7 +33,7 @@ struct Frame {
     std::vector<Batch> batches;
 };
 
-/// A texture's pixels in the device's memory. It must not outlive the device.
+/// A texture's pixels in the device's memory. One that outlives its device is only destroyed.
 class DeviceTexture {
 public:
     virtual ~DeviceTexture() = default;
@@ -59,6 +60,7 @@ public:
 /// What puts frames on the screen.
 class GraphicsDevice {
 public:
+    GraphicsDevice();
     virtual ~GraphicsDevice() = default;
     virtual std::unique_ptr<DeviceTexture> Upload(const Bitmap& bitmap) = 0;
     /// Null when every texture is to be made on the drawing thread.
@@ -70,6 +72,17 @@ public:
     virtual std::unique_ptr<DeviceTexture> AllocateCoverage(Vec2i size);
     /// The frame stays on show until the next.
     virtual void Show(const Frame& frame) = 0;
+
+    /// Where the device's textures wait, once their pictures have gone, for the drawing thread to destroy them. It
+    /// goes with the device, and what is let go of after that is destroyed at once.
+    const std::shared_ptr<DepartingTextures>& Departing() const { return departing; }
+
+protected:
+    /// For a device that passes its work on to another, which makes its textures: they go where the other's go.
+    explicit GraphicsDevice(std::shared_ptr<DepartingTextures> sharedDeparting);
+
+private:
+    std::shared_ptr<DepartingTextures> departing;
 };
 
 inline std::unique_ptr<DeviceTexture> GraphicsDevice::AllocateCoverage(Vec2i size) {

@@ -5,7 +5,9 @@
 #include "engine/core/per_run.h"
 #include "engine/core/roster.h"
 #include "engine/render/camera.h"
+#include "engine/render/departing_textures.h"
 #include "engine/render/drawable.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -52,8 +54,8 @@ void Renderer::Draw(GraphicsDevice& device, bool isWhole) {
     // Leaving a picture out can bring to light others that the device lacks, which are sent or left out in turn.
     lacking.clear();
     const std::shared_ptr<TextureMaker> maker = device.MakerElsewhere();
-    Texture::MakeElsewhereWith(maker);
-    Texture::FreeSomeDeparted(maker);
+    PictureDecoder::SetRunDevice(device, maker);
+    device.Departing()->FreeSome(maker);
     Record();
     std::size_t budget = UPLOAD_BYTES_PER_FRAME;
     // The run's first frame has nothing on the screen to keep moving meanwhile, so it waits for all it shows.

@@ -1,87 +1,20 @@
 #include "engine/render/texture.h"
 
 #include "engine/application.h"
-#include "engine/assets/asset_store.h"
-#include "engine/core/device.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
-#include "engine/render/graphics_device.h"
-#include "engine/render/png_rows.h"
-
-#include <algorithm>
-#include <span>
-#include <utility>
+#include "engine/render/departing_textures.h"
+#include "engine/render/picture_decoder.h"
 
 namespace engine {
 namespace {
-
-/// A picture of no more than this is sent whole even when the frame has sent all it should.
-constexpr std::size_t SMALL_PICTURE_BYTES = std::size_t{64} << 10;
 
 std::uint64_t NewRevision() {
     static std::atomic<std::uint64_t> last = 0;
     return ++last;
 }
 
-/// Pictures are decoded and made one at a time, so that no more than one decoded copy lives at once.
-std::mutex& OneAtATime() {
-    static std::mutex making;
-    return making;
-}
-
-/// Device textures of pictures that have gone, for the drawing thread to destroy a few a frame: one, or this share
-/// of them when there are more, so that they never pile up.
-constexpr std::size_t DEPARTED_SHARE = 8;
-
-/// Textures that have gone, oldest first, each with the frame in which it went. A device may hold on to what it drew
-/// in the last frame until it draws the next, and then give back the memory of what another thread destroyed
-/// meanwhile on the drawing thread; so a texture is destroyed only once a whole frame has been drawn without it.
-struct Departed {
-    std::mutex mutex;
-    std::uint64_t frame = 0;
-    std::vector<std::pair<std::uint64_t, std::unique_ptr<DeviceTexture>>> textures;
-
-    /// How many of the oldest have been gone for a whole frame. Guarded.
-    std::size_t Ripe() const {
-        return static_cast<std::size_t>(
-            std::ranges::find_if(textures, [&](const auto& texture) { return texture.first + 1 >= frame; }) -
-            textures.begin());
-    }
-    /// Takes the oldest `count`. Guarded.
-    std::vector<std::unique_ptr<DeviceTexture>> Take(std::size_t count) {
-        std::vector<std::unique_ptr<DeviceTexture>> taken;
-        taken.reserve(count);
-        for (auto& texture : std::span(textures).first(count)) {
-            taken.push_back(std::move(texture.second));
-        }
-        textures.erase(textures.begin(), textures.begin() + static_cast<std::ptrdiff_t>(count));
-        return taken;
-    }
-};
-
-Departed& DepartedTextures() {
-    static Departed departed;
-    return departed;
-}
-
-/// From any thread.
-void Depart(std::unique_ptr<DeviceTexture> texture) {
-    if (texture) {
-        Departed& departed = DepartedTextures();
-        const std::scoped_lock lock(departed.mutex);
-        departed.textures.emplace_back(departed.frame, std::move(texture));
-    }
-}
-
-std::mutex makerMutex;
-std::weak_ptr<TextureMaker> runMaker;
-
 } // namespace
-
-void Texture::Variant::Describe(Fields<Variant>& fields) {
-    fields.Add("file", &Variant::file).Required();
-    fields.Add("screenWidth", &Variant::screenWidth);
-}
 
 void Texture::Describe(Fields<Texture>& fields) {
     fields.Add("variants", &Texture::variants).Required();
@@ -89,84 +22,37 @@ void Texture::Describe(Fields<Texture>& fields) {
 
 Texture::Texture() : revision(NewRevision()) {}
 
-Texture::~Texture() {
-    Depart(std::move(uploaded));
-}
-
-void Texture::FreeSomeDeparted(const std::shared_ptr<TextureMaker>& maker) {
-    std::vector<std::unique_ptr<DeviceTexture>> freed;
-    {
-        Departed& departed = DepartedTextures();
-        const std::scoped_lock lock(departed.mutex);
-        ++departed.frame;
-        const std::size_t ripe = departed.Ripe();
-        if (ripe == 0) {
-            return;
-        }
-        freed = departed.Take(maker ? ripe : std::min(ripe, std::max<std::size_t>(1, ripe / DEPARTED_SHARE)));
-    }
-    if (maker) {
-        for (const std::unique_ptr<DeviceTexture>& texture : freed) {
-            texture->LetGo();
-        }
-        Jobs().Run(&App(), [maker, textures = std::make_shared<decltype(freed)>(std::move(freed))](std::stop_token) {
-            maker->Destroy(*textures);
-            // Its device has gone: they go back to the drawing thread, which is soon to go too.
-            for (std::unique_ptr<DeviceTexture>& texture : *textures) {
-                Depart(std::move(texture));
-            }
-        });
-    }
-}
+Texture::~Texture() = default;
 
 AssetRef<Texture> Texture::Create(Vec2i size) {
     auto texture = std::make_shared<Texture>();
-    texture->bitmap = Bitmap::Blank(size);
+    texture->rows.Start(Bitmap::Blank(size));
     return texture;
 }
 
 AssetRef<Texture> Texture::CreateCoverage(Vec2i size) {
     auto texture = std::make_shared<Texture>();
-    texture->coverageSize = size;
-    texture->coverage.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    texture->coverage.emplace(size);
     return texture;
 }
 
 void Texture::SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> rgba) {
     const std::scoped_lock lock(mutex);
-    if (coverageSize != Vec2i()) {
-        const Rect whole{{}, coverageSize};
-        if (!whole.Contains(corner) || !whole.Contains(corner + size) ||
-            rgba.size() != static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y)) {
-            throw std::out_of_range("the pixels do not fit the texture");
-        }
-        revision = NewRevision();
-        if (uploaded) {
-            uploaded->SetPixels(corner, size, rgba);
-            return;
-        }
-        for (int y = 0; y < size.y; ++y) {
-            std::ranges::copy(rgba.subspan(static_cast<std::size_t>(y) * size.x, size.x),
-                              coverage.begin() + std::ptrdiff_t{corner.y + y} * coverageSize.x + corner.x);
-        }
-        return;
-    }
-    const std::size_t rowLength = static_cast<std::size_t>(size.x) * Bitmap::CHANNELS;
-    const Rect whole{{}, bitmap.size};
-    if (variant || !whole.Contains(corner) || !whole.Contains(corner + size) || rgba.size() != rowLength * size.y) {
+    const Rect whole{{}, coverage ? coverage->Size() : rows.Size()};
+    const std::size_t bytes = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) *
+                              (coverage ? std::size_t{1} : std::size_t{Bitmap::CHANNELS});
+    if (baked.IsChosen() || !whole.Contains(corner) || !whole.Contains(corner + size) || rgba.size() != bytes) {
         throw std::out_of_range("the pixels do not fit the texture");
     }
     revision = NewRevision();
     if (uploaded) {
         uploaded->SetPixels(corner, size, rgba);
     }
-    // Rows that are yet to be sent are sent from the bitmap, which must hold the new pixels too.
-    if (bitmap.IsEmpty()) {
-        return;
-    }
-    for (int y = 0; y < size.y; ++y) {
-        std::ranges::copy(rgba.subspan(y * rowLength, rowLength),
-                          bitmap.Row(corner.y + y).begin() + std::ptrdiff_t{corner.x} * Bitmap::CHANNELS);
+    // What is yet to be sent must hold the new pixels too.
+    if (coverage) {
+        coverage->Write(corner, size, rgba);
+    } else {
+        rows.Write(corner, size, rgba);
     }
 }
 
@@ -174,106 +60,54 @@ void Texture::OnLoaded() {
     if (variants.empty()) {
         throw DataError(Path() + ": a texture needs a variant");
     }
-    ChooseVariant();
+    baked.Choose(variants);
 }
 
 void Texture::Preload() {
     std::string file;
     {
         const std::scoped_lock lock(mutex);
-        if (isDecoding || pendingFile.empty()) {
+        if (baked.IsDecoding() || baked.Pending().empty()) {
             return;
         }
-        file = pendingFile;
-        isDecoding = true;
+        file = baked.Pending();
+        baked.StartDecoding();
     }
-    std::shared_ptr<TextureMaker> maker;
-    {
-        const std::scoped_lock lock(makerMutex);
-        maker = runMaker.lock();
-    }
-    DecodeElsewhere(file, maker.get(), true);
-}
-
-void Texture::MakeElsewhereWith(const std::shared_ptr<TextureMaker>& maker) {
-    const std::scoped_lock lock(makerMutex);
-    runMaker = maker;
+    DecodeElsewhere(file, PictureDecoder::RunMaker(), true);
 }
 
 DeviceTexture& Texture::On(GraphicsDevice& device) {
     const std::scoped_lock lock(mutex);
-    if (coverageSize != Vec2i()) {
-        SendCoverage(device);
-        return *uploaded;
-    }
-    DecodeOrReport();
-    if (!bitmap.IsEmpty()) {
-        SendRows(device, bitmap.size.y - sentRows);
+    if (coverage) {
+        coverage->Send(device, uploaded);
+    } else {
+        DecodeOrReport();
+        rows.SendAll(device, uploaded);
     }
     return *uploaded;
 }
 
 bool Texture::UploadSome(GraphicsDevice& device, std::size_t& budget) {
     const std::scoped_lock lock(mutex);
-    if (coverageSize != Vec2i()) {
-        SendCoverage(device);
+    if (coverage) {
+        coverage->Send(device, uploaded);
         return true;
     }
-    if (isDecoding) {
+    if (baked.IsDecoding() || (baked.HasFileToDecode(variants) && StartDecoding(device))) {
         return false;
-    }
-    if (decodingError.empty() && !variants.empty()) {
-        try {
-            ChooseVariant();
-        } catch (const DataError&) {
-            // Reported below.
-        }
-        if (!pendingFile.empty() && StartDecoding(device)) {
-            return false;
-        }
     }
     DecodeOrReport();
-    if (bitmap.IsEmpty()) {
-        return true;
-    }
-    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.size.x) * Bitmap::CHANNELS;
-    const auto left = static_cast<std::size_t>(bitmap.size.y - sentRows);
-    // A small picture costs next to nothing, and need not wait behind a large one.
-    const bool isSmall = rowBytes * left <= SMALL_PICTURE_BYTES;
-    if (budget == 0 && !isSmall) {
-        return false;
-    }
-    const auto rows = static_cast<int>(isSmall ? left : std::clamp(budget / rowBytes, std::size_t{1}, left));
-    SendRows(device, rows);
-    budget -= std::min(budget, rowBytes * static_cast<std::size_t>(rows));
-    return bitmap.IsEmpty();
+    return rows.SendSome(device, uploaded, budget);
 }
 
-void Texture::SendRows(GraphicsDevice& device, int rows) {
-    if (!uploaded || sentRows == 0) {
-        // A picture sent at once needs no second pass over its pixels.
-        uploaded = rows == bitmap.size.y ? device.Upload(bitmap) : device.Allocate(bitmap.size);
-        if (rows == bitmap.size.y) {
-            sentRows = bitmap.size.y;
+void Texture::DecodeOrReport() {
+    try {
+        if (std::optional<Bitmap> decoded = baked.DecodeHere(variants)) {
+            rows.Start(std::move(*decoded));
         }
-    }
-    if (sentRows < bitmap.size.y) {
-        const std::size_t rowBytes = static_cast<std::size_t>(bitmap.size.x) * Bitmap::CHANNELS;
-        uploaded->SetPixels({0, sentRows}, {bitmap.size.x, rows},
-                            std::span(bitmap.rgba).subspan(rowBytes * sentRows, rowBytes * rows));
-        sentRows += rows;
-    }
-    if (sentRows == bitmap.size.y) {
-        bitmap.rgba = std::vector<std::uint8_t>();
-        sentRows = 0;
-    }
-}
-
-void Texture::SendCoverage(GraphicsDevice& device) {
-    if (!uploaded) {
-        uploaded = device.AllocateCoverage(coverageSize);
-        uploaded->SetPixels({}, coverageSize, coverage);
-        coverage = std::vector<std::uint8_t>();
+    } catch (const DataError& error) {
+        Log().ReportFault(error.what());
+        rows.Start(Bitmap::Blank({1, 1}));
     }
 }
 
@@ -282,95 +116,37 @@ bool Texture::StartDecoding(GraphicsDevice& device) {
     if (!self) {
         return false;
     }
-    isDecoding = true;
-    Jobs().Run(&App(), [self, file = pendingFile, maker = device.MakerElsewhere()](std::stop_token) {
-        self->DecodeElsewhere(file, maker.get(), false);
+    baked.StartDecoding();
+    Jobs().Run(&App(), [self, file = baked.Pending(), maker = PictureDecoder::MakerOf(device)](std::stop_token) {
+        self->DecodeElsewhere(file, maker, false);
     });
     return true;
 }
 
-void Texture::DecodeElsewhere(const std::string& file, TextureMaker* maker, bool throws) {
-    const std::scoped_lock oneAtATime(OneAtATime());
-    // A sharper variant may have been chosen meanwhile, or the file decoded on the drawing thread for a screenshot.
-    const auto isWanted = [&] { return pendingFile == file; };
+void Texture::DecodeElsewhere(const std::string& file, const DeviceMaker& maker, bool throws) {
+    const std::unique_lock turn = PictureDecoder::Turn();
     {
         const std::scoped_lock lock(mutex);
-        if (!isWanted()) {
-            isDecoding = false;
+        if (!baked.Awaits(file)) {
+            baked.EndDecoding(file);
             return;
         }
     }
-    // Made without holding the texture, which the drawing thread meanwhile sees as still coming. The rows go straight
-    // to the device, so that no whole copy of a large picture lives beside it.
-    std::unique_ptr<DeviceTexture> made;
-    Bitmap decoded;
-    std::string error;
-    try {
-        if (maker) {
-            PngRows rows(file);
-            made = maker->Make(rows);
-        }
-        // With no device to make it, the drawing thread sends it, if there is one left.
-        if (!made) {
-            decoded = Bitmap::ReadPng(file);
-        }
-    } catch (const std::exception& failure) {
-        made.reset();
-        error = failure.what();
-    }
+    // Made without holding the texture, which the drawing thread meanwhile sees as still coming.
+    PictureDecoder::Decoded decoded = PictureDecoder::Decode(file, maker.maker.get());
     const std::scoped_lock lock(mutex);
-    isDecoding = false;
-    if (!isWanted()) {
-        Depart(std::move(made));
+    if (!baked.EndDecoding(file)) {
+        DepartingTextures::Add(maker.departing, std::move(decoded.made));
         return;
     }
-    if (!error.empty() && throws) {
-        throw DataError(error);
+    if (!decoded.error.empty() && throws) {
+        throw DataError(decoded.error);
     }
-    if (made) {
-        Depart(std::exchange(uploaded, std::move(made)));
+    if (decoded.made) {
+        uploaded.Set(std::move(decoded.made), maker.departing);
     }
-    bitmap = std::move(decoded);
-    decodingError = std::move(error);
-    pendingFile.clear();
-    sentRows = 0;
-}
-
-void Texture::DecodeOrReport() {
-    try {
-        if (!decodingError.empty()) {
-            throw DataError(std::exchange(decodingError, {}));
-        }
-        ChooseVariant();
-        Decode();
-    } catch (const DataError& error) {
-        Log().ReportFault(error.what());
-        pendingFile.clear();
-        bitmap = Bitmap::Blank({1, 1});
-        sentRows = 0;
-    }
-}
-
-void Texture::ChooseVariant() {
-    if (variants.empty()) {
-        return;
-    }
-    const auto isSharp = [](const Variant& candidate) {
-        return static_cast<float>(candidate.screenWidth) >= PortraitWidth(Device().screenSize);
-    };
-    const Variant* wanted = &*std::find_if(variants.begin(), variants.end() - 1, isSharp);
-    if (!variant || wanted > variant) {
-        variant = wanted;
-        pendingFile = Assets().FilePath(variant->file);
-    }
-}
-
-void Texture::Decode() {
-    if (!pendingFile.empty()) {
-        bitmap = Bitmap::ReadPng(pendingFile);
-        pendingFile.clear();
-        sentRows = 0;
-    }
+    rows.Start(std::move(decoded.pixels));
+    baked.Decoded(std::move(decoded.error));
 }
 
 } // namespace engine

@@ -1,32 +1,27 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/baked_picture.h"
+#include "engine/render/device_copy.h"
+#include "engine/render/pixel_uploads.h"
 
 #include <mutex>
 
 namespace engine {
 
-class DeviceTexture;
+struct DeviceMaker;
 class GraphicsDevice;
-class TextureMaker;
 
 /// The width of the largest 9:16 screen that fits into this one.
 constexpr float PortraitWidth(Vec2i screenSize) {
     return std::min(static_cast<float>(screenSize.x), static_cast<float>(screenSize.y) * 9 / 16);
 }
 
-/// Pixels for the graphics device: RGBA, premultiplied, top row first. A baked one is decoded when first needed.
+/// Pixels for the graphics device: RGBA, premultiplied, top row first. A texture is made at run time, of coverage, or
+/// baked, and then decoded when first needed; it holds the device's copy and what is yet to be sent to it.
 class Texture final : public Asset {
 public:
-    /// One size of a baked picture. `screenWidth` is the widest 9:16 screen on which it stays sharp.
-    struct Variant {
-        static void Describe(Fields<Variant>& fields);
-
-        /// Relative to the content folder.
-        std::string file;
-        int screenWidth = 0;
-    };
+    using Variant = TextureVariant;
 
     static void Describe(Fields<Texture>& fields);
 
@@ -44,14 +39,6 @@ public:
     void OnLoaded() override;
     /// Decodes the file, and has the run's maker, if it has one, make the device's copy with it.
     void Preload() override;
-    /// The maker of the device that the run draws on, for pictures decoded before they are drawn. From the drawing
-    /// thread.
-    static void MakeElsewhereWith(const std::shared_ptr<TextureMaker>& maker);
-    /// Sees to the device textures of pictures that have gone or been replaced, which only the drawing thread may hand
-    /// on: freeing a large one gives its memory back to the system, which takes longer than a frame has when a level's
-    /// pictures all go at once. The device's maker elsewhere, if it has one, is given all of them to destroy on
-    /// another thread; else a few are destroyed here, oldest first. From the drawing thread, once a frame.
-    static void FreeSomeDeparted(const std::shared_ptr<TextureMaker>& maker = nullptr);
 
     /// Changes with the pixels. No two textures ever share one.
     std::uint64_t Revision() const { return revision; }
@@ -68,40 +55,26 @@ public:
     std::vector<Variant> variants;
 
 private:
-    /// Moves on to a sharper variant when the screen has outgrown the present one.
-    void ChooseVariant();
-    /// Reports a file that cannot be decoded.
+    /// Decodes the pending file here, and reports one that cannot be decoded.
     void DecodeOrReport();
     /// Decodes the pending file on another thread, where the device's maker then makes the device's copy. False when
     /// it cannot, since nobody shares the texture.
     bool StartDecoding(GraphicsDevice& device);
-    /// On a thread other than the drawing one, one picture at a time: decodes `file`, has `maker` make the device's
+    /// On a thread other than the drawing one, one picture at a time: decodes `file`, has the maker make the device's
     /// copy if there is one, and keeps the result unless the texture no longer waits for that file. Throws DataError
     /// when asked to, or reports it once the texture is drawn.
-    void DecodeElsewhere(const std::string& file, TextureMaker* maker, bool throws);
-    void Decode();
-    /// Sends rows from `sentRows` on. Guarded.
-    void SendRows(GraphicsDevice& device, int rows);
-    /// Sends a coverage texture's pixels, if the device lacks them. Guarded.
-    void SendCoverage(GraphicsDevice& device);
+    void DecodeElsewhere(const std::string& file, const DeviceMaker& maker, bool throws);
 
     std::uint64_t revision;
-    std::unique_ptr<DeviceTexture> uploaded;
 
     /// Guards what follows against other threads.
     std::mutex mutex;
-    const Variant* variant = nullptr;
-    /// The file that has yet to be decoded.
-    std::string pendingFile;
-    /// What the device is still to be sent, from row `sentRows` on; empty once it holds all of it.
-    Bitmap bitmap;
-    int sentRows = 0;
-    bool isDecoding = false;
-    /// Why the file decoded on another thread could not be; reported on this one.
-    std::string decodingError;
-    /// For a coverage texture: its size, and the bytes that the device is yet to be sent, if it has none yet.
-    Vec2i coverageSize;
-    std::vector<std::uint8_t> coverage;
+    DeviceCopy uploaded;
+    /// For a baked texture.
+    BakedPicture baked;
+    /// What the device is still to be sent of a picture, or of a coverage texture's pixels.
+    RowUpload rows;
+    std::optional<CoverageUpload> coverage;
 };
 
 } // namespace engine

@@ -106,5 +106,53 @@ TEST(Batcher, JoinsNeighboursThatShareASurfaceAndKeepsTheListsOrder) {
     }
 }
 
+TEST(Batcher, KeepsApartNeighboursThatACutOutOrTheRevisionOfABlurTellsApart) {
+    struct Case {
+        const char* name;
+        bool isSecondCutOut;
+        bool isBlurred;
+        /// The texture changes between the two, as a glyph page does when a frame adds a glyph.
+        bool isRevised;
+        bool isMasked;
+        std::size_t batches;
+    };
+    const Case cases[] = {
+        {"one surface", false, false, false, false, 1},
+        {"the second cut out", true, false, false, false, 2},
+        {"under a mask", false, false, false, true, 1},
+        {"the second cut out, under a mask", true, false, false, true, 2},
+        {"plain, with the texture changed between", false, false, true, false, 1},
+        {"one blur", false, true, false, false, 1},
+        {"blurs of the texture as it was and as it is", false, true, true, false, 2},
+    };
+    Material blur;
+    blur.shading = Shading::Blur;
+    blur.SetFloat("_BlurAmount", 1);
+    Mask mask;
+    mask.Require({{{{0, 0}, {200, 200}}}, Mask::Side::Inside});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto texture = Texture::Create({2, 2});
+        const Paint paint{.texture = texture.get(),
+                          .material = test.isBlurred ? &blur : nullptr,
+                          .mask = test.isMasked ? &mask : nullptr};
+        Paint second = paint;
+        second.isCutOut = test.isSecondCutOut;
+        DrawList list;
+        list.Restart(SCREEN, {});
+        list.AddQuad(paint, Mat4(1), {{10, 10}, {20, 20}}, {{}, {1, 1}}, {1, 1, 1, 0.5f});
+        if (test.isRevised) {
+            texture->SetPixels({}, {1, 1}, std::array<std::uint8_t, 4>{255, 255, 255, 255});
+        }
+        list.AddQuad(second, Mat4(1), {{40, 10}, {20, 20}}, {{}, {1, 1}}, {1, 1, 1, 0.5f});
+
+        Batcher batcher;
+        const Frame& frame = batcher.Build(list);
+        EXPECT_EQ(frame.batches.size(), test.batches);
+        EXPECT_EQ(frame.batches.back().surface.isCutOut, test.isSecondCutOut);
+        EXPECT_EQ(frame.batches.back().surface.textureRevision, texture->Revision());
+    }
+}
+
 } // namespace
 } // namespace engine

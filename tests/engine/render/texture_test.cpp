@@ -1,4 +1,4 @@
-#include "engine/render/graphics_device.h"
+#include "engine/render/departing_textures.h"
 #include "engine/render/texture.h"
 #include "support/test_run.h"
 
@@ -39,11 +39,11 @@ TEST(Texture, PicturesThatGoAtOnceLeaveTheDeviceAFewAFrameAndAllOfThemInTheEnd) 
         }
         ASSERT_EQ(device.alive, COUNT);
     }
-    // What other tests let go of may come first; none of it is this device's.
+    // Let go of, they wait for the drawing thread.
     EXPECT_EQ(device.alive, COUNT);
     int frames = 0;
     for (int before = device.alive; device.alive > 0 && frames < 1000; ++frames, before = device.alive) {
-        Texture::FreeSomeDeparted();
+        device.Departing()->FreeSome(nullptr);
         EXPECT_LE(before - device.alive, COUNT / 8) << "frame " << frames;
     }
     EXPECT_EQ(device.alive, 0);
@@ -68,18 +68,12 @@ public:
     bool destroyedHere = false;
 };
 
-class DepartingTextures : public support::TestRun {
+class TexturesThatGo : public support::TestRun {
 protected:
-    void SetUp() override {
-        TestRun::SetUp();
-        // What other tests let go of goes first.
-        FreeDeparted();
-    }
-
     /// Over two frames, since a texture waits for one to be drawn without it.
     void FreeDeparted() {
         for (int frame = 0; frame < 2; ++frame) {
-            Texture::FreeSomeDeparted(maker);
+            device.Departing()->FreeSome(maker);
             Step();
         }
     }
@@ -97,15 +91,15 @@ protected:
     std::shared_ptr<CountingMaker> maker = std::make_shared<CountingMaker>();
 };
 
-TEST_F(DepartingTextures, AMakerElsewhereDestroysAllThatGoOffTheDrawingThreadAndGivesBackWhatItCannot) {
+TEST_F(TexturesThatGo, AMakerElsewhereDestroysAllThatGoOffTheDrawingThreadAndGivesBackWhatItCannot) {
     Pictures(20);
     ASSERT_EQ(device.alive, 20);
     // The device may still be holding on to what it drew last.
-    Texture::FreeSomeDeparted(maker);
+    device.Departing()->FreeSome(maker);
     Step();
     EXPECT_EQ(device.alive, 20);
     // Under a fixed step the work is done by the next one.
-    Texture::FreeSomeDeparted(maker);
+    device.Departing()->FreeSome(maker);
     Step();
     EXPECT_EQ(device.alive, 0);
     EXPECT_FALSE(maker->destroyedHere);
@@ -116,7 +110,7 @@ TEST_F(DepartingTextures, AMakerElsewhereDestroysAllThatGoOffTheDrawingThreadAnd
     EXPECT_EQ(device.alive, 3);
     // Given back, they wait a frame again, then go one a frame.
     for (int frame = 0; frame < 4; ++frame) {
-        Texture::FreeSomeDeparted();
+        device.Departing()->FreeSome(nullptr);
     }
     EXPECT_EQ(device.alive, 0);
 }

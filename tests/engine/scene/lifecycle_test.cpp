@@ -213,9 +213,13 @@ public:
     };
 
     std::unique_ptr<DeviceTexture> Upload(const Bitmap&) override { return std::make_unique<Texture>(); }
-    void Show(const Frame&) override { journal += TakeJournal() + "| "; }
+    void Show(const Frame& frame) override {
+        journal += TakeJournal() + "| ";
+        shown = frame;
+    }
 
     std::string journal;
+    Frame shown;
 };
 
 /// Calls `act` from inside the layout phase, once.
@@ -322,6 +326,31 @@ TEST_F(LateStartTest, WhatWakesDuringAFrameStartsBeforeItIsDrawn) {
         sleeper->DestroyNow();
         Step();
     }
+}
+
+TEST_F(LateStartTest, WhatWakesLateAndChangesItsLayoutAtItsStartIsLaidOutBeforeItIsDrawn) {
+    // A row whose first child takes its width only when it starts, as a label does with its first text.
+    const Ref<SceneObject> row =
+        Make(R"({"size": [800, 100], "components": {"RowLayout": {"alignment": [0, 0.5]}}})", canvas);
+    sleeper = Make(R"({"name": "late", "active": false, "size": [100, 100],
+        "components": {"Image": {"color": "#FFFFFF80"}, "Probe": {}}})",
+                   row);
+    Make(R"({"size": [50, 100], "components": {"Image": {"color": "#FFFFFF80"}}})", row);
+    sleeper->Get<Probe>()->OnHook.Add(sleeper.Get(), [this](std::string_view hook) {
+        if (hook == "Start") {
+            sleeper->SetSize({300, 100});
+        }
+    });
+    Step();
+    WakeIn("Late");
+    Step();
+
+    const std::span<const Vertex> vertices = device.shown.vertices;
+    ASSERT_EQ(vertices.size(), 12U) << "a quad each";
+    const auto xOf = [](const Vertex& vertex) { return vertex.position.x; };
+    const float sleepersRight = std::ranges::max(vertices.first(6), {}, xOf).position.x;
+    const float nextsLeft = std::ranges::min(vertices.subspan(6), {}, xOf).position.x;
+    EXPECT_NEAR(nextsLeft, sleepersRight, 0.5f);
 }
 
 } // namespace
