@@ -114,6 +114,12 @@ std::string FolderOf(const std::string& path) {
     return std::filesystem::absolute(path).parent_path();
 }
 
+/// For a write that finds its folder gone: makes it again, and says so.
+std::string MakeFolderOf(FileSystem& system, const std::string& path) {
+    system.CreateFolder(FolderOf(path));
+    return fmt::format("The folder of {} was gone, and is made again.", path);
+}
+
 std::string AsideName(const std::string& path, int number) {
     return number == 1 ? path + ".bad" : fmt::format("{}.bad{}", path, number);
 }
@@ -224,8 +230,7 @@ std::string FileStore::Replace(const std::string& path, std::string_view bytes) 
             if (!IsMissing(error)) {
                 throw;
             }
-            system->CreateFolder(FolderOf(path));
-            note = fmt::format("The folder of {} was gone, and is made again.", path);
+            note = MakeFolderOf(*system, path);
             file.emplace(*system, draft, FileSystem::Mode::CreateNew);
         }
         file->WriteAll(bytes);
@@ -262,8 +267,7 @@ std::string FileStore::Append(const std::string& path, std::string_view bytes) c
         open();
     } catch (const std::system_error& error) {
         if (IsMissing(error)) {
-            system->CreateFolder(FolderOf(path));
-            note = fmt::format("The folder of {} was gone, and is made again.", path);
+            note = MakeFolderOf(*system, path);
         } else if (error.code() == std::errc::is_a_directory || error.code() == std::errc::no_such_device_or_address) {
             // A folder, or a pipe that nothing reads.
             note = fmt::format("{} is not a file; it is kept as {}.", path, KeepAside(path));
@@ -302,6 +306,14 @@ std::string FileStore::KeepAside(const std::string& path) const {
     }
     system->Rename(path, AsideName(path, KEPT_ASIDE));
     return AsideName(path, KEPT_ASIDE);
+}
+
+std::string FileStore::SetAside(const std::string& path) const {
+    try {
+        return "it is kept as " + KeepAside(path);
+    } catch (const std::system_error& error) {
+        return fmt::format("it cannot be kept aside ({})", error.what());
+    }
 }
 
 FileStore Files() {

@@ -82,6 +82,9 @@ public:
     /// Renames an unusable file, or a link, to the first free one of PATH.bad, PATH.bad2 ... up to KEPT_ASIDE; when
     /// none is free, the oldest goes and the others move down a number. Returns the new path.
     std::string KeepAside(const std::string& path) const;
+    /// KeepAside for a reader that plays on whatever happens to the file: the words that end its line in the log,
+    /// "it is kept as PATH.bad" or why it could not be.
+    std::string SetAside(const std::string& path) const;
 
     FileSystem& System() const { return *system; }
 

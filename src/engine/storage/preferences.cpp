@@ -65,12 +65,7 @@ PreferenceStore::PreferenceStore() : path(App().DataPath("preferences.json")), w
         Load();
     } catch (const std::runtime_error& error) {
         values.clear();
-        LogWarning("The preferences cannot be read: {}", error.what());
-        try {
-            Files().KeepAside(path);
-        } catch (const std::system_error& failure) {
-            LogWarning("The preferences cannot be kept aside: {}", failure.what());
-        }
+        LogWarning("The preferences cannot be read: {}; {}.", error.what(), Files().SetAside(path));
     }
 }
 

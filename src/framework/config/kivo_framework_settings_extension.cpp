@@ -68,16 +68,6 @@ void SetFromText(const Field& field, void* object, const KivoConfigValue& value)
     }
 }
 
-/// One line that says what is wrong with the file and where it went.
-void KeepAside(const std::string& path, std::string_view fault) {
-    try {
-        LogError("The settings file {}; it is kept as {}, and the shipped settings are used.", fault,
-                 Files().KeepAside(path));
-    } catch (const std::system_error& error) {
-        LogError("The settings file {}, and it cannot be kept aside: {}", fault, error.what());
-    }
-}
-
 } // namespace
 
 std::string SettingsFilePath(const KivoFrameworkSettings& record) {
@@ -94,7 +84,9 @@ bool LoadFrameworkSettings(KivoFrameworkSettings& record) {
         }
         FromJson(fromFile, Config::DecodeStringStream(*bytes), path, UnknownFields::Skip);
     } catch (const std::runtime_error& error) {
-        KeepAside(path, fmt::format("cannot be read ({})", error.what()));
+        // One line that says what is wrong with the file and where it went.
+        LogError("The settings file cannot be read ({}); {}, and the shipped settings are used.", error.what(),
+                 Files().SetAside(path));
         return false;
     }
     // No remote value names the first scene, so a file that we wrote names the shipped one. Another, even one that

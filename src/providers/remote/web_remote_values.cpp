@@ -109,13 +109,7 @@ bool WebRemoteValues::TakeFromCache(double cacheSeconds) {
     try {
         FromJson(cache, Files().Read(path).value_or("{}"), std::string(CACHE_FILE));
     } catch (const UnusableFile& error) {
-        try {
-            LogWarning("The cached remote values are ignored: {}; it is kept as {}.", error.what(),
-                       Files().KeepAside(path));
-        } catch (const std::system_error& failure) {
-            LogWarning("The cached remote values are ignored: {}, and cannot be kept aside: {}", error.what(),
-                       failure.what());
-        }
+        LogWarning("The cached remote values are ignored: {}; {}.", error.what(), Files().SetAside(path));
     } catch (const std::runtime_error& error) {
         LogWarning("The cached remote values are ignored: {}", error.what());
     }
